@@ -1,0 +1,41 @@
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+
+class CDDSurface;
+
+// The DirectDraw screen of one window: DirectDraw object, primary surface
+// clipped to the window, and a back buffer at the window's client size.
+class CDDScreen {
+public:
+    CDDScreen();
+    ~CDDScreen();
+    CDDScreen(const CDDScreen&) = delete;
+    CDDScreen& operator=(const CDDScreen&) = delete;
+
+    virtual HRESULT ReleaseAll();
+
+    HRESULT OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight);
+    HRESULT NewSurface(CDDSurface** ppSurface, DWORD dwWidth, DWORD dwHeight);
+    HRESULT NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const char* pszText,
+                           COLORREF crBackground, COLORREF crForeground);
+    HRESULT ShowBackBuffer();
+    HRESULT DrawSurfaceAt(DWORD x, DWORD y, CDDSurface* pSurface, RECT* pSrcRect);
+    HRESULT DrawSurfaceAt(DWORD x, DWORD y, IDirectDrawSurface7* pSurface, RECT* pSrcRect,
+                          DWORD dwFlags);
+    HRESULT FillBackBuffer(DWORD dwColour);
+    HRESULT RefreshWindowRect();
+
+    IDirectDraw7* DirectDrawObject() const { return m_pDirectDraw; }
+    IDirectDrawSurface7* BackBuffer() const { return m_pBackSurface; }
+    IDirectDrawSurface7* PrimarySurface() const { return m_pPrimarySurface; }
+    HWND TargetWindow() const { return m_hTargetWnd; }
+    const RECT& ClientRectOnScreen() const { return m_rcClientOnScreen; }
+
+private:
+    IDirectDraw7* m_pDirectDraw;
+    IDirectDrawSurface7* m_pPrimarySurface;
+    IDirectDrawSurface7* m_pBackSurface;
+    HWND m_hTargetWnd;
+    RECT m_rcClientOnScreen;
+};
