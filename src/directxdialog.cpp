@@ -1,0 +1,156 @@
+#include "directxdialog.h"
+
+#include "afxmessagebox.h"
+
+BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_DESTROY()
+    ON_WM_MOVE()
+END_MESSAGE_MAP()
+
+CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr)
+{
+}
+
+// The work surface is gone already: FreeDirectDraw ran on WM_DESTROY.
+CDirectXDialog::~CDirectXDialog() = default;
+
+// Called once when the dialog window has been created.
+BOOL CDirectXDialog::OnInitDialog()
+{
+    CDialog::OnInitDialog();
+    return SUCCEEDED(InitDirectDraw()) ? TRUE : FALSE;
+}
+
+HRESULT CDirectXDialog::RestoreSurfaces()
+{
+    return m_Screen.DirectDrawObject()->RestoreAllSurfaces();
+}
+
+HRESULT CDirectXDialog::InitDirectDraw()
+{
+    RECT rc;
+    GetClientRect(&rc);
+    const LONG width = rc.right - rc.left;
+    const LONG height = rc.bottom - rc.top;
+    // A minimised window has no client height: keep what exists.
+    if (height <= 0)
+        return S_OK;
+
+    HRESULT hr = m_Screen.OpenWindowed(GetSafeHwnd(), width, height);
+    if (FAILED(hr)) {
+        AfxMessageBox("Failed initializing DirectDraw", MB_OK, 0);
+        return hr;
+    }
+    hr = m_Screen.NewSurface(&m_pWorkSurface, width, height);
+    if (FAILED(hr)) {
+        AfxMessageBox("Failed creating DirectDraw Surface", MB_OK, 0);
+        return hr;
+    }
+    return S_OK;
+}
+
+void CDirectXDialog::FreeDirectDraw()
+{
+    delete m_pWorkSurface;
+    m_pWorkSurface = nullptr;
+}
+
+void CDirectXDialog::UpdateFrame()
+{
+    IDirectDraw7* pDirectDraw = m_Screen.DirectDrawObject();
+    if (!pDirectDraw)
+        return;
+
+    // After a display-mode change every surface has to be made anew.
+    if (pDirectDraw->TestCooperativeLevel() == DDERR_WRONGMODE) {
+        FreeDirectDraw();
+        InitDirectDraw();
+    }
+    if (!m_Screen.BackBuffer())
+        return;
+
+    Render();
+    if (m_Screen.ShowBackBuffer() == DDERR_SURFACELOST) {
+        RestoreSurfaces();
+        Render();
+    }
+}
+
+HRESULT CDirectXDialog::LockSurface()
+{
+    IDirectDrawSurface7* pBackBuffer = m_Screen.BackBuffer();
+    if (!pBackBuffer)
+        return E_POINTER;
+
+    m_Layout.sDesc.dwSize = sizeof(DDSURFACEDESC2);
+    const HRESULT hr = pBackBuffer->Lock(nullptr, &m_Layout.sDesc, DDLOCK_WAIT, nullptr);
+    if (FAILED(hr))
+        return hr;
+    m_Layout.DeriveLayout();
+    return S_OK;
+}
+
+void CDirectXDialog::UnlockSurface()
+{
+    if (IDirectDrawSurface7* pBackBuffer = m_Screen.BackBuffer())
+        pBackBuffer->Unlock(nullptr);
+}
+
+// Called when the background is to be erased: DirectDraw covers all of it.
+BOOL CDirectXDialog::OnEraseBkgnd(HDC /*hDC*/)
+{
+    return FALSE;
+}
+
+// Called when the window needs painting.
+void CDirectXDialog::OnPaint()
+{
+    if (!IsIconic())
+        UpdateFrame();
+    Default();
+}
+
+// Called after the window's size has changed.
+void CDirectXDialog::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    if (m_Screen.DirectDrawObject()) {
+        FreeDirectDraw();
+        InitDirectDraw();
+        UpdateFrame();
+    }
+    m_Screen.RefreshWindowRect();
+}
+
+// Called when the window is being destroyed.
+void CDirectXDialog::OnDestroy()
+{
+    CDialog::OnDestroy();
+    FreeDirectDraw();
+}
+
+// Called after the window has moved.
+void CDirectXDialog::OnMove(int x, int y)
+{
+    CDialog::OnMove(x, y);
+    m_Screen.RefreshWindowRect();
+}
+
+CSurfaceLock::CSurfaceLock(CDirectXDialog* pDialog)
+    : m_pDialog(pDialog), m_hr(pDialog->LockSurface())
+{
+    if (m_hr == DDERR_SURFACELOST) {
+        m_pDialog->RestoreSurfaces();
+        m_hr = m_pDialog->LockSurface();
+    }
+}
+
+CSurfaceLock::~CSurfaceLock()
+{
+    if (SUCCEEDED(m_hr))
+        m_pDialog->UnlockSurface();
+}

@@ -1,0 +1,59 @@
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+
+#include "ddscreen.h"
+#include "ddsurface.h"
+#include "dialog.h"
+#include "pixellayout.h"
+
+// A dialog whose whole client area is drawn through DirectDraw. It keeps a
+// screen and a work surface at the client size, re-creates them on every
+// resize and display-mode change, and asks the derived class for a frame.
+class CDirectXDialog : public CDialog {
+public:
+    CDirectXDialog(UINT nIDTemplate, CWnd* pParent = nullptr);
+    ~CDirectXDialog() override;
+
+    BOOL OnInitDialog() override;
+
+    virtual HRESULT RestoreSurfaces();
+    virtual void Render() = 0;
+    virtual HRESULT InitDirectDraw();
+    virtual void FreeDirectDraw();
+
+    // Draws and presents one frame now.
+    void UpdateFrame();
+
+    // Locks the back buffer and derives m_Layout from it; see CSurfaceLock.
+    HRESULT LockSurface();
+    void UnlockSurface();
+
+protected:
+    BOOL OnEraseBkgnd(HDC hDC);
+    void OnPaint();
+    void OnSize(UINT nType, int cx, int cy);
+    void OnDestroy();
+    void OnMove(int x, int y);
+
+    DECLARE_MESSAGE_MAP()
+
+    CDDScreen m_Screen;
+    CDDSurface* m_pWorkSurface;
+    PixelLayout m_Layout;
+
+    friend class CSurfaceLock;
+};
+
+// Keeps the dialog's back buffer locked for the span of a scope, recovering
+// once from a lost surface. Draw through the layout only if m_hr >= 0.
+class CSurfaceLock {
+public:
+    explicit CSurfaceLock(CDirectXDialog* pDialog);
+    ~CSurfaceLock();
+    CSurfaceLock(const CSurfaceLock&) = delete;
+    CSurfaceLock& operator=(const CSurfaceLock&) = delete;
+
+    CDirectXDialog* m_pDialog;
+    HRESULT m_hr;
+};

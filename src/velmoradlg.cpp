@@ -1,0 +1,179 @@
+#include "velmoradlg.h"
+
+#include <cstdio>
+
+#include "afxmessagebox.h"
+#include "menu.h"
+#include "paintdc.h"
+#include "resource.h"
+#include "ringpattern.h"
+#include "winapp.h"
+#include "wstring.h"
+
+namespace {
+
+const int8_t kInitialRingShift = 17;
+const char kTextSurfaceTemplate[] = "__________";
+const COLORREF kTextBackground = 0x000000;
+const COLORREF kTextForeground = 0x00FFFF;
+const DWORD kTextX = 20;
+const DWORD kTextY = 20;
+
+} // namespace
+
+void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size)
+{
+    std::snprintf(buffer, size, "time: %4dms", static_cast<int>(dwElapsedMs));
+}
+
+BEGIN_MESSAGE_MAP(CVelmoraDlg, CDirectXDialog)
+    ON_WM_PAINT()
+    ON_WM_SYSCOMMAND()
+    ON_WM_QUERYDRAGICON()
+    ON_WM_MOUSEWHEEL()
+END_MESSAGE_MAP()
+
+CVelmoraDlg::CVelmoraDlg(CWnd* pParent)
+    : CDirectXDialog(IDD_VELMORA_DIALOG, pParent),
+      m_pTextSurface(nullptr),
+      m_hIcon(nullptr),
+      m_nRingShift(kInitialRingShift)
+{
+    m_hIcon = AfxGetApp()->LoadIcon(IDR_MAINFRAME);
+}
+
+// The text surface is gone already: FreeDirectDraw ran on WM_DESTROY.
+CVelmoraDlg::~CVelmoraDlg() = default;
+
+void CVelmoraDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDirectXDialog::DoDataExchange(pDX);
+}
+
+// Called once when the dialog window has been created.
+BOOL CVelmoraDlg::OnInitDialog()
+{
+    CDirectXDialog::OnInitDialog();
+
+    if (CMenu* pSysMenu = GetSystemMenu(FALSE)) {
+        CString strAboutMenu;
+        strAboutMenu.LoadString(IDS_ABOUTBOX);
+        if (!strAboutMenu.IsEmpty()) {
+            pSysMenu->AppendMenu(MF_SEPARATOR, 0);
+            pSysMenu->AppendMenu(MF_STRING, IDM_ABOUTBOX, strAboutMenu);
+        }
+    }
+
+    SetIcon(m_hIcon, TRUE);
+    SetIcon(m_hIcon, FALSE);
+    // The dialog opens even when DirectDraw could not be set up.
+    return TRUE;
+}
+
+HRESULT CVelmoraDlg::InitDirectDraw()
+{
+    CDirectXDialog::InitDirectDraw();
+
+    const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, kTextSurfaceTemplate,
+                                               kTextBackground, kTextForeground);
+    if (FAILED(hr)) {
+        AfxMessageBox("Failed creating Text Surface", MB_OK, 0);
+        return hr;
+    }
+    return S_OK;
+}
+
+void CVelmoraDlg::FreeDirectDraw()
+{
+    CDirectXDialog::FreeDirectDraw();
+    delete m_pTextSurface;
+    m_pTextSurface = nullptr;
+}
+
+void CVelmoraDlg::Render()
+{
+    RECT rc;
+    GetClientRect(&rc);
+    const int32_t width = rc.right - rc.left;
+    const int32_t height = rc.bottom - rc.top;
+
+    // The time shown covers the pixel work: fill, lock, rings and unlock.
+    const DWORD t0 = GetTickCount();
+    m_Screen.FillBackBuffer(0);
+    {
+        CSurfaceLock lock(this);
+        if (SUCCEEDED(lock.m_hr))
+            DrawRingPattern(m_Layout, width, height, m_nRingShift);
+    }
+    const DWORD elapsed = GetTickCount() - t0;
+
+    char text[128];
+    FormatFrameTime(elapsed, text, sizeof text);
+    if (m_pTextSurface) {
+        m_pTextSurface->PrintText(nullptr, text, 0, 0, kTextBackground, kTextForeground);
+        m_Screen.DrawSurfaceAt(kTextX, kTextY, m_pTextSurface, nullptr);
+    }
+
+    Default();
+}
+
+// Called when the window needs painting; a minimised window shows its icon.
+void CVelmoraDlg::OnPaint()
+{
+    if (!IsIconic()) {
+        CDirectXDialog::OnPaint();
+        return;
+    }
+
+    CPaintDC dc(this);
+    SendMessage(WM_ICONERASEBKGND, reinterpret_cast<WPARAM>(dc.GetSafeHdc()), 0);
+
+    const int cxIcon = GetSystemMetrics(SM_CXICON);
+    const int cyIcon = GetSystemMetrics(SM_CYICON);
+    RECT rc;
+    GetClientRect(&rc);
+    const int x = (rc.right - rc.left - cxIcon + 1) / 2;
+    const int y = (rc.bottom - rc.top - cyIcon + 1) / 2;
+    dc.DrawIcon(x, y, m_hIcon);
+}
+
+// Called for a command of the system menu.
+void CVelmoraDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    // The platform keeps the low four bits of a system command for itself.
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
+        CAboutDlg dlgAbout;
+        dlgAbout.DoModal();
+    } else {
+        CDirectXDialog::OnSysCommand(nID, lParam);
+    }
+}
+
+// Called when the user drags the minimised window.
+HCURSOR CVelmoraDlg::OnQueryDragIcon()
+{
+    return static_cast<HCURSOR>(m_hIcon);
+}
+
+// Called for each wheel message: one step of the ring shift, whatever the delta.
+BOOL CVelmoraDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
+{
+    const int32_t step = zDelta > 0 ? 1 : -1;
+    m_nRingShift = static_cast<int8_t>((int32_t(m_nRingShift) + step) & 31);
+    UpdateFrame();
+    return CDirectXDialog::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
+END_MESSAGE_MAP()
+
+CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr)
+{
+}
+
+CAboutDlg::~CAboutDlg() = default;
+
+void CAboutDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+}

@@ -1,0 +1,50 @@
+#pragma once
+#include <windows.h>
+
+#include <cstddef>
+#include <cstdint>
+
+#include "dialog.h"
+#include "directxdialog.h"
+
+// Writes the frame-time text ("time: %4dms") into buffer.
+void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size);
+
+// The program's main window: the ring pattern with its frame time, an About
+// entry in the system menu, and the mouse wheel changing the ring density.
+class CVelmoraDlg : public CDirectXDialog {
+public:
+    explicit CVelmoraDlg(CWnd* pParent = nullptr);
+    ~CVelmoraDlg() override;
+
+    BOOL OnInitDialog() override;
+    HRESULT InitDirectDraw() override;
+    void FreeDirectDraw() override;
+    void Render() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    void OnPaint();
+    void OnSysCommand(UINT nID, LPARAM lParam);
+    HCURSOR OnQueryDragIcon();
+    BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
+
+    DECLARE_MESSAGE_MAP()
+
+    CDDSurface* m_pTextSurface;
+    HICON m_hIcon;
+    int8_t m_nRingShift;
+};
+
+// The About box: icon, name, version and legal notice.
+class CAboutDlg : public CDialog {
+public:
+    CAboutDlg();
+    ~CAboutDlg() override;
+
+protected:
+    void DoDataExchange(CDataExchange* pDX) override;
+
+    DECLARE_MESSAGE_MAP()
+};
