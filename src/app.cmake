@@ -3,7 +3,8 @@ add_library(velmora_app STATIC
   ${CMAKE_CURRENT_LIST_DIR}/directxdialog.cpp
   ${CMAKE_CURRENT_LIST_DIR}/velmoradlg.cpp)
 target_include_directories(velmora_app PUBLIC ${CMAKE_CURRENT_LIST_DIR})
-target_link_libraries(velmora_app PUBLIC velmora_framework velmora_ddraw velmora_render velmora_resource_ids)
+target_link_libraries(velmora_app PUBLIC velmora_framework velmora_ddraw velmora_render)
+target_include_directories(velmora_app PUBLIC ${CMAKE_SOURCE_DIR}/res)
 
 # Velmora.exe: a static PE32 GUI program needing only system DLLs.
 add_executable(Velmora WIN32 ${CMAKE_CURRENT_LIST_DIR}/velmora.cpp)
