@@ -1,16 +1,5 @@
 #include "ringpattern.h"
 
-int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
-{
-    const uint32_t s = uint32_t(dx) * uint32_t(dx) + uint32_t(dy) * uint32_t(dy);
-    const int32_t q = static_cast<int32_t>(s * s);
-    const int32_t r = q >> (shift & 31);
-    int32_t v = r & 0xFF;
-    if (v & 0x80)
-        v ^= 0x7F;
-    return v;
-}
-
 void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift)
 {
     const int32_t cx = width / 2;
