@@ -62,11 +62,23 @@ bool RingComparison::DirectMatchesRing()
 
 void RingComparison::Report(const double seconds[kCaseCount]) const
 {
+    // A case left out (by a benchmark filter) has no time and no ratios.
     const std::string size = SizeText();
-    for (int c = 0; c < kCaseCount; ++c)
-        std::printf("%-10s %-28s %9.3f ms\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3);
-    std::printf("ring/direct at %s: %.2f\n", size.c_str(), seconds[kRing888] / seconds[kDirect]);
-    std::printf("ring-masked/direct at %s: %.2f\n", size.c_str(), seconds[kRingMasked] / seconds[kDirect]);
-    std::printf("ring/fill at %s: %.2f\n", size.c_str(), seconds[kRing888] / seconds[kFill]);
-    std::printf("direct/fill at %s: %.2f\n", size.c_str(), seconds[kDirect] / seconds[kFill]);
+    for (int c = 0; c < kCaseCount; ++c) {
+        if (seconds[c] > 0)
+            std::printf("%-10s %-28s %9.3f ms\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3);
+    }
+    const struct {
+        const char* name;
+        Case over, under;
+    } ratios[] = {
+        {"ring/direct", kRing888, kDirect},
+        {"ring-masked/direct", kRingMasked, kDirect},
+        {"ring/fill", kRing888, kFill},
+        {"direct/fill", kDirect, kFill},
+    };
+    for (const auto& r : ratios) {
+        if (seconds[r.over] > 0 && seconds[r.under] > 0)
+            std::printf("%s at %s: %.2f\n", r.name, size.c_str(), seconds[r.over] / seconds[r.under]);
+    }
 }

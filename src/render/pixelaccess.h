@@ -18,6 +18,8 @@ inline uint32_t StoredBytes(const PixelLayout& layout)
 }
 
 // The pixel's first `bytes` bytes as a number, least significant first.
+// These loops are unrolled so that a known byte count becomes straight-line
+// loads and stores.
 inline uint32_t LoadPixel(const uint8_t* p, uint32_t bytes)
 {
     uint32_t value = 0;

@@ -33,9 +33,9 @@ void DrawQuadrants(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t sh
     }
 }
 
-// The two writers' work for pixels of a known size, for the compiler to
-// inline: what PlotPixel888 and PlotPixelMasked do when nBytesPerPixel is
-// kBytes.
+// What PlotPixel888 and PlotPixelMasked do when nBytesPerPixel is kBytes.
+// Forced inline: four uses per point make the masked work look too large to
+// GCC's inliner, and a call per pixel is what this is here to avoid.
 template <uint32_t kBytes>
 [[gnu::always_inline]] inline void Plot888(const PixelLayout& layout, int32_t x, int32_t y, uint32_t colour)
 {
