@@ -114,6 +114,25 @@ std::vector<std::string> FakeDDraw::MethodsOf(const IUnknown* pObject) const
     return names;
 }
 
+std::vector<std::string> FakeDDraw::CallNames(size_t from) const
+{
+    std::vector<std::string> names;
+    for (size_t i = from; i < m_Calls.size(); ++i) {
+        const FakeCall& call = m_Calls[i];
+        const FakeObject* p = Object(call.object);
+        const size_t colons = call.method.find("::");
+        names.push_back(p && colons != std::string::npos
+                            ? p->Name() + call.method.substr(colons) : call.method);
+    }
+    return names;
+}
+
+std::string FakeDDraw::CallName(const IUnknown* pObject, const std::string& method) const
+{
+    const FakeObject* p = Find(pObject);
+    return (p ? p->Name() : std::string("?")) + "::" + method;
+}
+
 size_t FakeDDraw::Count(const std::string& method) const
 {
     size_t n = 0;

@@ -53,6 +53,11 @@ public:
     // The method names of the log, in order; with an object, its calls only.
     std::vector<std::string> Methods() const;
     std::vector<std::string> MethodsOf(const IUnknown* pObject) const;
+    // The log from the given index on, each call named with its object:
+    // "IDirectDrawSurface7#3::Blt"; notes as they were written.
+    std::vector<std::string> CallNames(size_t from = 0) const;
+    // The name CallNames gives a call of the method on the object.
+    std::string CallName(const IUnknown* pObject, const std::string& method) const;
     size_t Count(const std::string& method) const;
     // The last call of the method, or null.
     const FakeCall* Last(const std::string& method) const;

@@ -26,7 +26,8 @@ public:
     FakeClipper* Clipper() const { return m_pClipper; }
     bool IsLost() const { return m_bLost; }
     bool IsLocked() const { return m_bLocked; }
-    bool HasDC() const { return m_hDC != nullptr; }
+    // The device context GetDC handed out, or null.
+    HDC DC() const { return m_hDC; }
     void SetLost(bool bLost) { m_bLost = bLost; }
 
     // The pixels, readable and writable by tests at any time (also after
