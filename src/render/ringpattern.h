@@ -3,8 +3,18 @@
 
 #include "pixellayout.h"
 
-// Intensity 0..255 of the point at offset (dx, dy) from the centre.
-int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift);
+// Intensity 0..255 of the point at offset (dx, dy) from the centre: the fourth
+// power of the distance in 32-bit arithmetic (wrapping, read as signed),
+// shifted right arithmetically, its low byte folded into a triangle wave.
+// Inline, so that loops over pixels compile it into their bodies.
+inline int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
+{
+    // Unsigned arithmetic wraps where signed would overflow.
+    const uint32_t s = uint32_t(dx) * uint32_t(dx) + uint32_t(dy) * uint32_t(dy);
+    const int32_t q = static_cast<int32_t>(s * s);
+    const int32_t raw = (q >> (shift & 31)) & 0xFF;
+    return (raw & 0x80) ? raw ^ 0x7F : raw;
+}
 
 // Draws the rings for a client area of width x height into the locked surface,
 // one quadrant evaluated and mirrored into the other three.

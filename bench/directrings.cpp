@@ -1,0 +1,18 @@
+#include "directrings.h"
+
+#include <cstring>
+
+#include "ringpattern.h"
+
+void DrawRingsDirect(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift)
+{
+    const int32_t cx = width / 2;
+    const int32_t cy = height / 2;
+    for (int32_t y = 0; y < height; ++y) {
+        uint8_t* row = layout.pBits + y * layout.nPitch;
+        for (int32_t x = 0; x < width; ++x) {
+            const uint32_t colour = uint32_t(RingIntensity(x - cx, y - cy, shift)) << 9;
+            std::memcpy(row + 4 * x, &colour, 4);
+        }
+    }
+}

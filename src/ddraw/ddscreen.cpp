@@ -1,0 +1,245 @@
+#include "ddscreen.h"
+
+#include <cstring>
+#include <new>
+
+#include "ddsurface.h"
+
+static_assert(sizeof(DDSURFACEDESC2) == 124, "DirectDraw expects a 124-byte DDSURFACEDESC2");
+static_assert(sizeof(DDBLTFX) == 100, "DirectDraw expects a 100-byte DDBLTFX");
+
+namespace {
+
+// A zero-filled surface description with the given flags and capabilities.
+DDSURFACEDESC2 SurfaceDesc(DWORD dwFlags, DWORD dwCaps)
+{
+    DDSURFACEDESC2 desc;
+    std::memset(&desc, 0, sizeof(desc));
+    desc.dwSize = sizeof(desc);
+    desc.dwFlags = dwFlags;
+    desc.ddsCaps.dwCaps = dwCaps;
+    return desc;
+}
+
+// An off-screen plain surface of the given size in the display's pixel format.
+DDSURFACEDESC2 OffscreenDesc(DWORD dwWidth, DWORD dwHeight)
+{
+    DDSURFACEDESC2 desc = SurfaceDesc(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH, DDSCAPS_OFFSCREENPLAIN);
+    desc.dwWidth = dwWidth;
+    desc.dwHeight = dwHeight;
+    return desc;
+}
+
+// Makes a CDDSurface from the description and hands it to the caller. On
+// failure nothing is left behind and the caller's pointer is null.
+HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DDSURFACEDESC2& desc)
+{
+    *ppSurface = new (std::nothrow) CDDSurface;
+    if (!*ppSurface)
+        return E_OUTOFMEMORY;
+
+    HRESULT hr = (*ppSurface)->CreateFromDesc(pDirectDraw, &desc);
+    if (FAILED(hr)) {
+        delete *ppSurface;
+        *ppSurface = nullptr;
+    }
+    return hr;
+}
+
+// Gives the window a resizable caption frame whose client area is exactly
+// dwWidth x dwHeight, and brings its top-left corner inside the work area.
+void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
+    LONG style = GetWindowLongA(hWnd, GWL_STYLE);
+    style &= ~WS_POPUP;
+    style |= WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
+    SetWindowLongA(hWnd, GWL_STYLE, style);
+
+    RECT rc;
+    SetRect(&rc, 0, 0, static_cast<int>(dwWidth), static_cast<int>(dwHeight));
+    DWORD dwExStyle = GetWindowLongA(hWnd, GWL_EXSTYLE);
+    BOOL bMenu = GetMenu(hWnd) ? TRUE : FALSE;
+    DWORD dwStyle = GetWindowLongA(hWnd, GWL_STYLE);
+    AdjustWindowRectEx(&rc, dwStyle, bMenu, dwExStyle);
+
+    SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+
+    RECT rcWork;
+    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
+    RECT rcWindow;
+    GetWindowRect(hWnd, &rcWindow);
+    // Only the caption and the left frame matter for reaching the window; an
+    // overhang on the right or at the bottom is left alone.
+    if (rcWindow.left < rcWork.left)
+        rcWindow.left = rcWork.left;
+    if (rcWindow.top < rcWork.top)
+        rcWindow.top = rcWork.top;
+    SetWindowPos(hWnd, nullptr, rcWindow.left, rcWindow.top, 0, 0,
+                 SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+} // namespace
+
+CDDScreen::CDDScreen()
+    : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
+      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}
+{
+}
+
+CDDScreen::~CDDScreen()
+{
+    ReleaseAll();
+}
+
+HRESULT CDDScreen::ReleaseAll()
+{
+    if (m_pBackSurface) {
+        m_pBackSurface->Release();
+        m_pBackSurface = nullptr;
+    }
+    if (m_pPrimarySurface) {
+        m_pPrimarySurface->Release();
+        m_pPrimarySurface = nullptr;
+    }
+    if (m_pDirectDraw) {
+        m_pDirectDraw->SetCooperativeLevel(m_hTargetWnd, DDSCL_NORMAL);
+        m_pDirectDraw->Release();
+        m_pDirectDraw = nullptr;
+    }
+    return S_OK;
+}
+
+HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
+    // Whatever a failed step leaves created stays held until the next opening
+    // or the destructor releases it.
+    ReleaseAll();
+
+    if (FAILED(DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&m_pDirectDraw),
+                                  IID_IDirectDraw7, nullptr)))
+        return E_FAIL;
+    if (FAILED(m_pDirectDraw->SetCooperativeLevel(hWnd, DDSCL_NORMAL)))
+        return E_FAIL;
+
+    FitWindow(hWnd, dwWidth, dwHeight);
+
+    DDSURFACEDESC2 desc = SurfaceDesc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE);
+    if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pPrimarySurface, nullptr)))
+        return E_FAIL;
+
+    // No pixel format: the back buffer takes the display's.
+    desc = SurfaceDesc(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH,
+                       DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE);
+    desc.dwWidth = dwWidth;
+    desc.dwHeight = dwHeight;
+    if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pBackSurface, nullptr)))
+        return E_FAIL;
+
+    IDirectDrawClipper* pClipper = nullptr;
+    if (FAILED(m_pDirectDraw->CreateClipper(0, &pClipper, nullptr)))
+        return E_FAIL;
+    HRESULT hr = pClipper->SetHWnd(0, hWnd);
+    if (SUCCEEDED(hr))
+        hr = m_pPrimarySurface->SetClipper(pClipper);
+    // Once attached, the primary surface holds the clipper.
+    pClipper->Release();
+    if (FAILED(hr))
+        return E_FAIL;
+
+    m_hTargetWnd = hWnd;
+    RefreshWindowRect();
+    return S_OK;
+}
+
+HRESULT CDDScreen::NewSurface(CDDSurface** ppSurface, DWORD dwWidth, DWORD dwHeight)
+{
+    if (!m_pDirectDraw)
+        return E_POINTER;
+    if (!ppSurface)
+        return E_INVALIDARG;
+
+    DDSURFACEDESC2 desc = OffscreenDesc(dwWidth, dwHeight);
+    return NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
+}
+
+HRESULT CDDScreen::NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const char* pszText,
+                                  COLORREF crBackground, COLORREF crForeground)
+{
+    if (!m_pDirectDraw || !pszText || !ppSurface)
+        return E_INVALIDARG;
+    *ppSurface = nullptr;
+
+    // The surface is as large as the text on the screen's device context.
+    const int nLength = static_cast<int>(std::strlen(pszText));
+    SIZE extent = {0, 0};
+    HDC hdc = GetDC(nullptr);
+    if (hFont)
+        SelectObject(hdc, hFont);
+    GetTextExtentPoint32A(hdc, pszText, nLength, &extent);
+    ReleaseDC(nullptr, hdc);
+
+    DDSURFACEDESC2 desc = OffscreenDesc(static_cast<DWORD>(extent.cx), static_cast<DWORD>(extent.cy));
+    HRESULT hr = NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
+    if (FAILED(hr))
+        return hr;
+
+    // A drawing failure still hands the surface to the caller.
+    return (*ppSurface)->PrintText(hFont, pszText, 0, 0, crBackground, crForeground);
+}
+
+HRESULT CDDScreen::ShowBackBuffer()
+{
+    if (!m_pPrimarySurface || !m_pBackSurface)
+        return E_POINTER;
+
+    HRESULT hr;
+    do {
+        hr = m_pPrimarySurface->Blt(&m_rcClientOnScreen, m_pBackSurface, nullptr, DDBLT_WAIT, nullptr);
+        // Redrawing the lost content is the caller's task.
+        if (hr == DDERR_SURFACELOST) {
+            m_pPrimarySurface->Restore();
+            m_pBackSurface->Restore();
+        }
+    } while (hr == DDERR_WASSTILLDRAWING);
+    return hr;
+}
+
+HRESULT CDDScreen::DrawSurfaceAt(DWORD x, DWORD y, CDDSurface* pSurface, RECT* pSrcRect)
+{
+    if (!pSurface)
+        return E_INVALIDARG;
+    return DrawSurfaceAt(x, y, pSurface->SurfaceInterface(), pSrcRect, DDBLTFAST_NOCOLORKEY);
+}
+
+HRESULT CDDScreen::DrawSurfaceAt(DWORD x, DWORD y, IDirectDrawSurface7* pSurface, RECT* pSrcRect,
+                                 DWORD dwFlags)
+{
+    if (!m_pBackSurface)
+        return E_POINTER;
+    return m_pBackSurface->BltFast(x, y, pSurface, pSrcRect, dwFlags);
+}
+
+HRESULT CDDScreen::FillBackBuffer(DWORD dwColour)
+{
+    if (!m_pBackSurface)
+        return E_POINTER;
+
+    DDBLTFX fx;
+    std::memset(&fx, 0, sizeof(fx));
+    fx.dwSize = sizeof(fx);
+    fx.dwFillColor = dwColour;
+    return m_pBackSurface->Blt(nullptr, nullptr, nullptr, DDBLT_COLORFILL, &fx);
+}
+
+HRESULT CDDScreen::RefreshWindowRect()
+{
+    if (!m_hTargetWnd)
+        return S_OK;
+
+    GetClientRect(m_hTargetWnd, &m_rcClientOnScreen);
+    ClientToScreen(m_hTargetWnd, reinterpret_cast<POINT*>(&m_rcClientOnScreen.left));
+    ClientToScreen(m_hTargetWnd, reinterpret_cast<POINT*>(&m_rcClientOnScreen.right));
+    return S_OK;
+}

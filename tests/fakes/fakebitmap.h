@@ -1,0 +1,37 @@
+#pragma once
+#include <windows.h>
+
+#include "fakepixelformat.h"
+
+// The pixels of a fake surface: a top-down GDI DIB section, so that a memory
+// DC selecting it draws into the very bytes that Lock hands out.
+class FakeBitmap {
+public:
+    FakeBitmap(DWORD dwWidth, DWORD dwHeight, const FakePixelFormat& format);
+    ~FakeBitmap();
+    FakeBitmap(const FakeBitmap&) = delete;
+    FakeBitmap& operator=(const FakeBitmap&) = delete;
+
+    DWORD Width() const { return m_dwWidth; }
+    DWORD Height() const { return m_dwHeight; }
+    LONG Pitch() const { return m_lPitch; }
+    const FakePixelFormat& Format() const { return m_Format; }
+    HBITMAP Handle() const { return m_hBitmap; }
+    BYTE* Bits() const { return m_pBits; }
+    BYTE* Address(DWORD x, DWORD y) const;
+
+    // Raw pixel values in the bitmap's own format.
+    DWORD Pixel(DWORD x, DWORD y) const;
+    void SetPixel(DWORD x, DWORD y, DWORD dwValue);
+    void Fill(const RECT& rc, DWORD dwValue);
+    // Fills every byte, to stand for memory whose content is undefined.
+    void Scribble(BYTE value);
+
+private:
+    DWORD m_dwWidth;
+    DWORD m_dwHeight;
+    LONG m_lPitch;
+    FakePixelFormat m_Format;
+    HBITMAP m_hBitmap;
+    BYTE* m_pBits;
+};

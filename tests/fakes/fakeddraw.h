@@ -1,0 +1,138 @@
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "fakebitmap.h"
+#include "fakecall.h"
+#include "fakepixelformat.h"
+
+class FakeObject;
+class FakeDirectDraw;
+class FakeSurface;
+
+// The fake DirectDraw 7 world of one test: the objects made through the fake's
+// DirectDrawCreateEx, their call log, the failures to inject and the display
+// that presents land on. See README.md for the behaviour of the objects.
+class FakeDDraw {
+public:
+    static FakeDDraw& Instance();
+
+    // Forgets every object, the log, the failures and the settings.
+    void Reset();
+
+    // --- Settings --------------------------------------------------------
+    // The display's format, taken by every surface made without one (default 32-bit).
+    void SetDisplayFormat(const FakePixelFormat& format);
+    const FakePixelFormat& DisplayFormat() const { return m_DisplayFormat; }
+    // The display's size (default: the desktop's).
+    void SetDisplaySize(DWORD dwWidth, DWORD dwHeight);
+    // TestCooperativeLevel, Restore and RestoreAllSurfaces answer DDERR_WRONGMODE.
+    void SetWrongMode(bool bWrongMode) { m_bWrongMode = bWrongMode; }
+    // Lock, Blt, BltFast and GetDC answer DDERR_SURFACELOST until Restore.
+    void LoseSurface(IDirectDrawSurface7* pSurface);
+    void LoseAllSurfaces();
+    // The next n Blt calls answer DDERR_WASSTILLDRAWING.
+    void SetStillDrawing(int nBlits) { Fail("IDirectDrawSurface7::Blt", DDERR_WASSTILLDRAWING, 1, nBlits); }
+
+    // --- Failure injection -----------------------------------------------
+    static const int kForever = 0;
+    // Calls of the method ("IDirectDraw7::CreateSurface", "DirectDrawCreateEx")
+    // from the nth one after this call on (1 = the next), count of them
+    // (kForever: all), answer hr and do nothing else.
+    void Fail(const std::string& method, HRESULT hr, int nth = 1, int count = 1);
+    // The call that will be logged at Calls()[index] answers hr, if it can fail.
+    void FailCallAt(size_t index, HRESULT hr);
+    int InjectedCount() const { return m_nInjected; }
+
+    // --- Call log --------------------------------------------------------
+    const std::vector<FakeCall>& Calls() const { return m_Calls; }
+    // The method names of the log, in order; with an object, its calls only.
+    std::vector<std::string> Methods() const;
+    std::vector<std::string> MethodsOf(const IUnknown* pObject) const;
+    // The log from the given index on, each call named with its object:
+    // "IDirectDrawSurface7#3::Blt"; notes as they were written.
+    std::vector<std::string> CallNames(size_t from = 0) const;
+    // The name CallNames gives a call of the method on the object.
+    std::string CallName(const IUnknown* pObject, const std::string& method) const;
+    size_t Count(const std::string& method) const;
+    // The last call of the method, or null.
+    const FakeCall* Last(const std::string& method) const;
+    // Adds a line of the test's own (a window message, say) to the log.
+    void Note(const std::string& text);
+    void ClearLog() { m_Calls.clear(); }
+    std::string LogText() const;
+
+    // --- Objects ---------------------------------------------------------
+    // The id of a fake object (as in FakeCall::object); 0 for null or a stranger.
+    int IdOf(const IUnknown* pObject) const;
+    FakeObject* Object(int nId) const;
+    FakeObject* Find(const IUnknown* pObject) const;
+    FakeSurface* Surface(const IUnknown* pObject) const;
+    FakeDirectDraw* DirectDraw(const IUnknown* pObject) const;
+    // Objects with a reference left.
+    int LiveCount() const;
+    // Empty when every object went back to zero references and nothing was
+    // misused; otherwise one line per problem.
+    std::string Problems() const;
+
+    // --- Display ---------------------------------------------------------
+    // What the primary surfaces show; null before the first one exists.
+    const FakeBitmap* Display() const { return m_pDisplay.get(); }
+    DWORD DisplayPixel(DWORD x, DWORD y) const { return m_pDisplay->Pixel(x, y); }
+
+    // --- For the fake objects --------------------------------------------
+    template <class T>
+    T* Adopt(T* pObject)
+    {
+        AdoptObject(pObject);
+        return pObject;
+    }
+    std::vector<FakeSurface*> LiveSurfacesOf(const FakeDirectDraw* pOwner) const;
+    std::shared_ptr<FakeBitmap> DisplayBitmap();
+    bool WrongMode() const { return m_bWrongMode; }
+    size_t Record(const FakeCall& call);
+    void SetResult(size_t index, HRESULT hr) { m_Calls[index].result = hr; }
+    void Problem(const std::string& text) { m_Problems.push_back(text); }
+
+    // Logs the call and answers it with an injected failure or the body's result.
+    template <class Body>
+    HRESULT Run(const FakeCall& call, Body body)
+    {
+        const size_t i = Record(call);
+        HRESULT hr = S_OK;
+        if (!Injected(i, &hr))
+            hr = body();
+        SetResult(i, hr);
+        return hr;
+    }
+
+private:
+    struct Failure {
+        std::string method; // empty: the overall index rule
+        size_t index;       // overall rule: the log index
+        int nth;
+        int count;
+        int seen;
+        HRESULT hr;
+    };
+
+    FakeDDraw();
+    ~FakeDDraw();
+    void AdoptObject(FakeObject* pObject);
+    bool Injected(size_t index, HRESULT* pHr);
+
+    std::vector<std::unique_ptr<FakeObject>> m_Objects;
+    std::vector<FakeCall> m_Calls;
+    std::vector<Failure> m_Failures;
+    std::vector<std::string> m_Problems;
+    int m_nInjected;
+    FakePixelFormat m_DisplayFormat;
+    DWORD m_dwDisplayWidth;
+    DWORD m_dwDisplayHeight;
+    std::shared_ptr<FakeBitmap> m_pDisplay;
+    bool m_bWrongMode;
+};
