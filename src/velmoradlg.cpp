@@ -8,7 +8,7 @@
 #include "resource.h"
 #include "ringpattern.h"
 #include "winapp.h"
-#include "wstring.h"
+#include "cstring.h"
 
 namespace {
 
