@@ -1,0 +1,85 @@
+#include "dialog.h"
+
+#include "winapp.h"
+
+BEGIN_MESSAGE_MAP(CDialog, CWnd)
+    ON_WM_INITDIALOG()
+    ON_COMMAND(IDOK, &CDialog::OnOK)
+    ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
+END_MESSAGE_MAP()
+
+CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
+    : m_nIDTemplate(nIDTemplate),
+      m_pParentWnd(pParentWnd)
+{
+}
+
+CDialog::~CDialog() = default;
+
+INT_PTR CDialog::DoModal()
+{
+    return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
+                             OwnerWindow(), &CDialog::DialogProc,
+                             reinterpret_cast<LPARAM>(this));
+}
+
+// Called for WM_INITDIALOG.
+BOOL CDialog::OnInitDialog()
+{
+    UpdateData(FALSE);
+    return TRUE;
+}
+
+void CDialog::EndDialog(int nResult)
+{
+    ::EndDialog(m_hWnd, nResult);
+}
+
+BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
+{
+    CDataExchange dx(this, bSaveAndValidate);
+    DoDataExchange(&dx);
+    return TRUE;
+}
+
+// Called for the OK command: Enter, or the OK button.
+void CDialog::OnOK()
+{
+    if (UpdateData(TRUE))
+        EndDialog(IDOK);
+}
+
+// Called for the cancel command: Escape, the close box, the system menu's close.
+void CDialog::OnCancel()
+{
+    EndDialog(IDCANCEL);
+}
+
+// The dialog binds no control of its own.
+void CDialog::DoDataExchange(CDataExchange* /*pDX*/)
+{
+}
+
+HWND CDialog::OwnerWindow() const
+{
+    if (m_pParentWnd)
+        return m_pParentWnd->GetSafeHwnd();
+    CWinApp* pApp = AfxGetApp();
+    if (pApp && pApp->m_pMainWnd && pApp->m_pMainWnd != this)
+        return pApp->m_pMainWnd->GetSafeHwnd();
+    return nullptr;
+}
+
+// The dialog manager's procedure. WM_INITDIALOG carries the object: the window
+// is bound to it there, and from then on every message reaches the object
+// through its window procedure, whose default handling calls back here and
+// gets FALSE.
+INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam,
+                                     LPARAM lParam) noexcept
+{
+    if (message != WM_INITDIALOG || FromHandlePermanent(hWnd))
+        return FALSE;
+    CDialog* pDialog = reinterpret_cast<CDialog*>(lParam);
+    pDialog->BindWindow(hWnd);
+    return pDialog->WindowProc(message, wParam, lParam);
+}

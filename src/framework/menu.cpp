@@ -1,0 +1,11 @@
+#include "menu.h"
+
+CMenu::CMenu()
+    : m_hMenu(nullptr)
+{
+}
+
+BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const wchar_t* lpszNewItem)
+{
+    return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
+}

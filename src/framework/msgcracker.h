@@ -1,0 +1,93 @@
+#pragma once
+#include <windows.h>
+
+#include "msgmap.h"
+
+// Message crackers: each decodes wParam/lParam once, calls the handler with
+// typed arguments and hands its result back in the form the message expects.
+// The handler's prototype stands beside each table line.
+
+template <class T, BOOL (T::*pfn)()>
+LRESULT AfxOnInitDialog(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return (static_cast<T*>(pTarget)->*pfn)();
+}
+
+template <class T, BOOL (T::*pfn)(HDC)>
+LRESULT AfxOnEraseBkgnd(CCmdTarget* pTarget, WPARAM wParam, LPARAM /*lParam*/)
+{
+    return (static_cast<T*>(pTarget)->*pfn)(reinterpret_cast<HDC>(wParam));
+}
+
+// The signed halves of an lParam that carries a position.
+inline POINT AfxPointFromLParam(LPARAM lParam)
+{
+    const POINT pt = { static_cast<short>(LOWORD(lParam)), static_cast<short>(HIWORD(lParam)) };
+    return pt;
+}
+
+// Client sizes are never negative: both halves are unsigned.
+template <class T, void (T::*pfn)(UINT, int, int)>
+LRESULT AfxOnSize(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
+{
+    (static_cast<T*>(pTarget)->*pfn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
+// Positions are signed: a window may sit left of or above the screen's origin.
+template <class T, void (T::*pfn)(int, int)>
+LRESULT AfxOnMove(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM lParam)
+{
+    const POINT pt = AfxPointFromLParam(lParam);
+    (static_cast<T*>(pTarget)->*pfn)(pt.x, pt.y);
+    return 0;
+}
+
+template <class T, void (T::*pfn)(UINT, LPARAM)>
+LRESULT AfxOnSysCommand(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
+{
+    (static_cast<T*>(pTarget)->*pfn)(static_cast<UINT>(wParam), lParam);
+    return 0;
+}
+
+template <class T, HCURSOR (T::*pfn)()>
+LRESULT AfxOnQueryDragIcon(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM /*lParam*/)
+{
+    return reinterpret_cast<LRESULT>((static_cast<T*>(pTarget)->*pfn)());
+}
+
+template <class T, BOOL (T::*pfn)(UINT, short, POINT)>
+LRESULT AfxOnMouseWheel(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
+{
+    return (static_cast<T*>(pTarget)->*pfn)(GET_KEYSTATE_WPARAM(wParam),
+                                            GET_WHEEL_DELTA_WPARAM(wParam),
+                                            AfxPointFromLParam(lParam));
+}
+
+// BOOL OnInitDialog()
+#define ON_WM_INITDIALOG() \
+    { WM_INITDIALOG, 0, 0, &AfxOnInitDialog<AFX_HANDLER(&ThisClass::OnInitDialog)> },
+// BOOL OnEraseBkgnd(HDC hDC)
+#define ON_WM_ERASEBKGND() \
+    { WM_ERASEBKGND, 0, 0, &AfxOnEraseBkgnd<AFX_HANDLER(&ThisClass::OnEraseBkgnd)> },
+// void OnPaint()
+#define ON_WM_PAINT() \
+    { WM_PAINT, 0, 0, &AfxOnVoid<AFX_HANDLER(&ThisClass::OnPaint)> },
+// void OnSize(UINT nType, int cx, int cy)
+#define ON_WM_SIZE() \
+    { WM_SIZE, 0, 0, &AfxOnSize<AFX_HANDLER(&ThisClass::OnSize)> },
+// void OnMove(int x, int y)
+#define ON_WM_MOVE() \
+    { WM_MOVE, 0, 0, &AfxOnMove<AFX_HANDLER(&ThisClass::OnMove)> },
+// void OnDestroy()
+#define ON_WM_DESTROY() \
+    { WM_DESTROY, 0, 0, &AfxOnVoid<AFX_HANDLER(&ThisClass::OnDestroy)> },
+// void OnSysCommand(UINT nID, LPARAM lParam)
+#define ON_WM_SYSCOMMAND() \
+    { WM_SYSCOMMAND, 0, 0, &AfxOnSysCommand<AFX_HANDLER(&ThisClass::OnSysCommand)> },
+// HCURSOR OnQueryDragIcon()
+#define ON_WM_QUERYDRAGICON() \
+    { WM_QUERYDRAGICON, 0, 0, &AfxOnQueryDragIcon<AFX_HANDLER(&ThisClass::OnQueryDragIcon)> },
+// BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
+#define ON_WM_MOUSEWHEEL() \
+    { WM_MOUSEWHEEL, 0, 0, &AfxOnMouseWheel<AFX_HANDLER(&ThisClass::OnMouseWheel)> },

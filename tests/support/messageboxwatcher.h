@@ -1,0 +1,44 @@
+#pragma once
+#include <windows.h>
+
+#include <string>
+#include <vector>
+
+// Answers the message boxes that this thread shows while the watcher exists.
+// A message box runs its own modal loop, which dispatches the watcher's thread
+// timer: the timer reads the box (caption, text, buttons, owner) and presses
+// one of its buttons, OK unless the watcher was given another. A message box
+// is any dialog window of this thread that the framework does not run.
+//
+//   CMessageBoxWatcher watcher;
+//   AfxMessageBox("Failed creating Text Surface");
+//   ASSERT_EQ(1u, watcher.Seen().size());
+//   EXPECT_EQ(L"Failed creating Text Surface", watcher.Seen()[0].text);
+class CMessageBoxWatcher {
+public:
+    struct Box {
+        std::wstring caption;
+        std::wstring text;
+        std::vector<int> buttons;  // ids of the visible buttons, ascending
+        HWND hOwner;
+        bool bOwnerEnabled;        // false while the box is modal to its owner
+    };
+
+    explicit CMessageBoxWatcher(int nAnswer = IDOK);
+    ~CMessageBoxWatcher();
+    CMessageBoxWatcher(const CMessageBoxWatcher&) = delete;
+    CMessageBoxWatcher& operator=(const CMessageBoxWatcher&) = delete;
+
+    // The boxes answered so far, in the order they were shown.
+    const std::vector<Box>& Seen() const;
+
+private:
+    static void CALLBACK OnTimer(HWND hWnd, UINT message, UINT_PTR nIDEvent, DWORD dwTime);
+    static BOOL CALLBACK OnThreadWindow(HWND hWnd, LPARAM lParam);
+    void Answer(HWND hBox);
+
+    int m_nAnswer;
+    UINT_PTR m_nTimer;
+    std::vector<Box> m_seen;
+    std::vector<HWND> m_answered;
+};

@@ -1,0 +1,7 @@
+#pragma once
+#include <windows.h>
+
+// Dispatches this thread's messages for nMilliseconds: what is queued now at
+// once, and whatever arrives until the time is up. Wine puts a window's pixels
+// on the screen only while the program is idle, so pump before reading them.
+void PumpMessages(DWORD nMilliseconds);

@@ -1,0 +1,101 @@
+#include "probedlg.h"
+
+BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
+    ON_WM_ERASEBKGND()
+    ON_WM_PAINT()
+    ON_WM_SIZE()
+    ON_WM_MOVE()
+    ON_WM_DESTROY()
+    ON_WM_SYSCOMMAND()
+    ON_WM_QUERYDRAGICON()
+    ON_WM_MOUSEWHEEL()
+    ON_COMMAND_RANGE(IDC_FIRST, IDC_LAST, &CProbeDlg::OnCommandRange)
+END_MESSAGE_MAP()
+
+CProbeDlg::CProbeDlg(UINT nIDTemplate, CWnd* pParent)
+    : CDialog(nIDTemplate, pParent),
+      m_nDestroys(0),
+      m_bEraseResult(TRUE),
+      m_bWheelResult(FALSE),
+      m_hDragIcon(nullptr),
+      m_bPaintWithPaintDC(false)
+{
+}
+
+void CProbeDlg::DoDataExchange(CDataExchange* pDX)
+{
+    CDialog::DoDataExchange(pDX);
+    m_exchanges.push_back(pDX->m_bSaveAndValidate);
+}
+
+// Called when the background is to be erased.
+BOOL CProbeDlg::OnEraseBkgnd(HDC hDC)
+{
+    m_erases.push_back(hDC);
+    return m_bEraseResult;
+}
+
+// Called when the window needs painting.
+void CProbeDlg::OnPaint()
+{
+    Paint paint = {};
+    paint.bUpdatePending = ::GetUpdateRect(m_hWnd, nullptr, FALSE);
+    if (m_bPaintWithPaintDC) {
+        CPaintDC dc(this);
+        paint.rcPaint = dc.m_ps.rcPaint;
+        paint.hDC = dc.GetSafeHdc();
+    } else {
+        CDialog::OnPaint();
+    }
+    paint.bUpdatePendingAfter = ::GetUpdateRect(m_hWnd, nullptr, FALSE);
+    m_paints.push_back(paint);
+}
+
+// Called after the window's size changed.
+void CProbeDlg::OnSize(UINT nType, int cx, int cy)
+{
+    CDialog::OnSize(nType, cx, cy);
+    m_sizes.push_back({ nType, cx, cy });
+}
+
+// Called after the window moved.
+void CProbeDlg::OnMove(int x, int y)
+{
+    CDialog::OnMove(x, y);
+    m_moves.push_back({ x, y });
+}
+
+// Called when the window is being destroyed.
+void CProbeDlg::OnDestroy()
+{
+    CDialog::OnDestroy();
+    ++m_nDestroys;
+}
+
+// Called for a command of the system menu; a test may step in first.
+void CProbeDlg::OnSysCommand(UINT nID, LPARAM lParam)
+{
+    m_sysCommands.push_back({ nID, lParam });
+    if (m_beforeSysCommand)
+        m_beforeSysCommand(nID);
+    CDialog::OnSysCommand(nID, lParam);
+}
+
+// Called when the minimised window is dragged.
+HCURSOR CProbeDlg::OnQueryDragIcon()
+{
+    return m_hDragIcon;
+}
+
+// Called when the mouse wheel turns.
+BOOL CProbeDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
+{
+    m_wheels.push_back({ nFlags, zDelta, pt });
+    return m_bWheelResult;
+}
+
+// Called for the commands IDC_FIRST to IDC_LAST.
+void CProbeDlg::OnCommandRange(UINT nID)
+{
+    m_commands.push_back(nID);
+}
