@@ -45,7 +45,7 @@ LRESULT AfxOnCommandRange(CCmdTarget* pTarget, WPARAM wParam, LPARAM /*lParam*/)
     return 0;
 }
 
-// In the class declaration.
+// In the class declaration; what follows it is protected.
 #define DECLARE_MESSAGE_MAP() \
 protected: \
     static const AFX_MSGMAP* GetThisMessageMap(); \
