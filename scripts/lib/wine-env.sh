@@ -20,6 +20,17 @@ velmora_start_xvfb() {
   export DISPLAY=":$display"
 }
 
+# Runs at a chosen display depth: a prefix of that depth's own (a prefix's
+# virtual desktop lives on one display), held by one caller at a time, and an
+# Xvfb of that depth for it.
+velmora_use_depth() {
+  export WINEPREFIX="$velmora_root/build/wineprefix-$1"
+  mkdir -p "$(dirname "$WINEPREFIX")"
+  exec 8>"$WINEPREFIX.display.lock"
+  flock 8
+  velmora_start_xvfb "$1"
+}
+
 # Makes the prefix once; concurrent callers wait for the first.
 velmora_ensure_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")"
