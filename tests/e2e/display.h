@@ -16,3 +16,6 @@ Picture CaptureScreen(const RECT& rc, const DDPIXELFORMAT& pf);
 
 // The size of the text in the screen's default font.
 SIZE ScreenTextExtent(const char* text);
+
+// Writes the whole screen, as the user sees it, to a 24-bit BMP file.
+bool SaveScreenBitmap(const char* path);

@@ -39,7 +39,7 @@ int32_t Channel(uint32_t value, uint32_t mask)
 } // namespace
 
 Picture::Picture(int nWidth, int nHeight, const void* pBits, size_t nStride, const DDPIXELFORMAT& pf)
-    : m_nWidth(nWidth), m_nHeight(nHeight), m_pf(pf), m_pixels(static_cast<size_t>(nWidth) * nHeight, 0)
+    : Picture(nWidth, nHeight, pf)
 {
     const uint32_t bytes = pf.dwRGBBitCount / 8;
     const uint32_t channels = pf.dwRBitMask | pf.dwGBitMask | pf.dwBBitMask;
@@ -52,6 +52,20 @@ Picture::Picture(int nWidth, int nHeight, const void* pBits, size_t nStride, con
             m_pixels[Index(x, y)] = value & channels;
         }
     }
+}
+
+Picture::Picture(int nWidth, int nHeight, const DDPIXELFORMAT& pf)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_pf(pf), m_pixels(static_cast<size_t>(nWidth) * nHeight, 0)
+{
+}
+
+Picture Picture::Part(const RECT& rc) const
+{
+    Picture part(rc.right - rc.left, rc.bottom - rc.top, m_pf);
+    for (int y = 0; y < part.m_nHeight; ++y)
+        for (int x = 0; x < part.m_nWidth; ++x)
+            part.m_pixels[part.Index(x, y)] = Pixel(rc.left + x, rc.top + y);
+    return part;
 }
 
 std::string Picture::DifferencesOutside(const Picture& expected, const RECT& skip) const

@@ -19,6 +19,9 @@ public:
     int Height() const { return m_nHeight; }
     uint32_t Pixel(int x, int y) const { return m_pixels[Index(x, y)]; }
 
+    // The pixels inside rc, which lies within this picture.
+    Picture Part(const RECT& rc) const;
+
     // Empty when this picture equals the other outside the rectangle skip;
     // otherwise how many pixels differ and where the first few are.
     std::string DifferencesOutside(const Picture& expected, const RECT& skip) const;
@@ -29,6 +32,7 @@ public:
     std::string TextOnBlackInside(const RECT& rc, uint32_t colour) const;
 
 private:
+    Picture(int nWidth, int nHeight, const DDPIXELFORMAT& pf);
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_nWidth + x; }
     bool IsBlendOnBlack(uint32_t value, uint32_t colour) const;
 

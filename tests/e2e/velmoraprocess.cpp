@@ -1,15 +1,15 @@
 #include "velmoraprocess.h"
 
 #include "framecheck.h"
+#include "waituntil.h"
 
 #include <cstdlib>
 #include <vector>
 
 namespace {
 
-// Generous bounds for waits that end as soon as what they wait for happens.
+// A generous bound for waits that end as soon as what they wait for happens.
 const DWORD kWaitMs = 15000;
-const DWORD kPollMs = 50;
 // Wine puts a program's pixels on the screen at the latest about 50 ms after
 // it draws; this leaves room for that.
 const DWORD kShowMs = 300;
@@ -120,25 +120,12 @@ HWND VelmoraProcess::FindWindowOfProcess(const wchar_t* caption, const wchar_t* 
 
 HWND VelmoraProcess::WaitForWindow(const wchar_t* caption, const wchar_t* className) const
 {
-    const DWORD dwStart = ::GetTickCount();
-    for (;;) {
-        if (HWND hWnd = FindWindowOfProcess(caption, className))
-            return hWnd;
-        if (::GetTickCount() - dwStart > kWaitMs || ::WaitForSingleObject(m_pi.hProcess, 0) != WAIT_TIMEOUT)
-            return nullptr;
-        ::Sleep(kPollMs);
-    }
-}
-
-bool VelmoraProcess::WaitForWindowGone(HWND hWnd) const
-{
-    const DWORD dwStart = ::GetTickCount();
-    while (::IsWindow(hWnd)) {
-        if (::GetTickCount() - dwStart > kWaitMs)
-            return false;
-        ::Sleep(kPollMs);
-    }
-    return true;
+    HWND hFound = nullptr;
+    WaitUntil([&] {
+        hFound = FindWindowOfProcess(caption, className);
+        return hFound || ::WaitForSingleObject(m_pi.hProcess, 0) != WAIT_TIMEOUT;
+    });
+    return hFound;
 }
 
 bool VelmoraProcess::WaitForExit(DWORD* pExitCode) const

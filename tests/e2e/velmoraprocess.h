@@ -34,9 +34,6 @@ public:
     // class (any class when null), waited for; null when none appears.
     HWND WaitForWindow(const wchar_t* caption, const wchar_t* className) const;
 
-    // Waits for a window to be gone; false when it stays.
-    bool WaitForWindowGone(HWND hWnd) const;
-
     // Waits for the process to end; false when it keeps running.
     bool WaitForExit(DWORD* pExitCode) const;
 
