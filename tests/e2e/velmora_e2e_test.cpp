@@ -58,21 +58,7 @@ protected:
     {
         ASSERT_EQ("", velmora.Start());
         hMain = velmora.MainWindow();
-        ::SetForegroundWindow(hMain);
-        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == hMain; }));
-        RECT rc;
-        ::GetWindowRect(hMain, &rc);
-        ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    }
-
-    // Sets the window's outer size so that its client area gets the given size.
-    void SetClientSize(int width, int height)
-    {
-        RECT rc = {0, 0, width, height};
-        ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hMain, GWL_STYLE)), FALSE,
-                             static_cast<DWORD>(::GetWindowLongW(hMain, GWL_EXSTYLE)));
-        ::SetWindowPos(hMain, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                       SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(velmora.BringToFront());
     }
 
     VelmoraProcess velmora;
@@ -131,7 +117,7 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     const SIZE sizes[] = {{301, 201}, {640, 480}};
     for (const SIZE& size : sizes) {
         SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy);
-        SetClientSize(size.cx, size.cy);
+        velmora.SetClientSize(size.cx, size.cy);
         ASSERT_TRUE(WaitUntil([&] { return ClientSize(hMain).cx == size.cx && ClientSize(hMain).cy == size.cy; }));
         EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
     }

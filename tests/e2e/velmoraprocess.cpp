@@ -94,6 +94,24 @@ std::string VelmoraProcess::Start()
     return std::string();
 }
 
+bool VelmoraProcess::BringToFront() const
+{
+    ::SetForegroundWindow(m_hMainWnd);
+    RECT rc;
+    ::GetWindowRect(m_hMainWnd, &rc);
+    ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
+    return WaitUntil([&] { return ::GetForegroundWindow() == m_hMainWnd; });
+}
+
+void VelmoraProcess::SetClientSize(int width, int height) const
+{
+    RECT rc = {0, 0, width, height};
+    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_EXSTYLE)));
+    ::SetWindowPos(m_hMainWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
 void VelmoraProcess::Settle() const
 {
     ::WaitForInputIdle(m_pi.hProcess, kWaitMs);

@@ -20,6 +20,14 @@ public:
 
     HWND MainWindow() const { return m_hMainWnd; }
 
+    // Makes the main window the foreground window, which gets the keys, with
+    // the pointer over it, for the wheel; false when it does not come to front.
+    bool BringToFront() const;
+
+    // Sizes the main window, as another program may, so that its client area
+    // gets the given size.
+    void SetClientSize(int width, int height) const;
+
     // Waits until the program has handled its input and Wine has had the time
     // to put its pixels on the screen, which it does only while the program
     // is idle.
