@@ -1,14 +1,22 @@
 # Sourced by the wine scripts: the project's Wine environment.
 velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+# The X display depth a program is to run at (VELMORA_XVFB_DEPTH, default 24).
+# Another depth gets a prefix of its own, since a prefix's desktop lives on one
+# display: build/wineprefix-16, say.
+velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
+if [ "$velmora_depth" = 24 ]; then
+  export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+else
+  export WINEPREFIX="$velmora_root/build/wineprefix-$velmora_depth"
+fi
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
 
-# Starts an Xvfb of the given depth (default 24) and exports DISPLAY.
-# Sets velmora_xvfb_pid so the caller can stop it.
+# Starts an Xvfb of the given depth (default 24) and exports DISPLAY and its
+# depth (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 velmora_start_xvfb() {
   local depth="${1:-24}" fifo display
   fifo=$(mktemp -u)
@@ -18,17 +26,7 @@ velmora_start_xvfb() {
   read -r display <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$display"
-}
-
-# Runs at a chosen display depth: a prefix of that depth's own (a prefix's
-# virtual desktop lives on one display), held by one caller at a time, and an
-# Xvfb of that depth for it.
-velmora_use_depth() {
-  export WINEPREFIX="$velmora_root/build/wineprefix-$1"
-  mkdir -p "$(dirname "$WINEPREFIX")"
-  exec 8>"$WINEPREFIX.display.lock"
-  flock 8
-  velmora_start_xvfb "$1"
+  export VELMORA_DISPLAY_DEPTH="$depth"
 }
 
 # Makes the prefix once; concurrent callers wait for the first.
@@ -44,6 +42,13 @@ velmora_ensure_prefix() {
       wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
       wineserver -w
       touch "$WINEPREFIX/.velmora-ready"
+    fi
+    if [ ! -f "$WINEPREFIX/.velmora-nocrashdialog" ]; then
+      # A crashing program ends with a backtrace on stderr instead of waiting
+      # for someone to close Wine's crash dialog.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+      wineserver -w
+      touch "$WINEPREFIX/.velmora-nocrashdialog"
     fi
   ) 9>"$WINEPREFIX.lock"
 }
