@@ -9,26 +9,13 @@
 #include "userinput.h"
 #include "velmoraprocess.h"
 #include "waituntil.h"
+#include "windowinfo.h"
 
 using ::testing::ElementsAre;
 
 namespace {
 
 const int kStartShift = 17;
-
-std::wstring WindowText(HWND hWnd)
-{
-    wchar_t text[256] = L"";
-    ::GetWindowTextW(hWnd, text, 256);
-    return text;
-}
-
-std::wstring ClassName(HWND hWnd)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(hWnd, name, 64);
-    return name;
-}
 
 BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
 {

@@ -1,10 +1,10 @@
 #include "velmoraprocess.h"
 
+#include <cstdlib>
+
 #include "framecheck.h"
 #include "waituntil.h"
-
-#include <cstdlib>
-#include <vector>
+#include "windowinfo.h"
 
 namespace {
 
@@ -14,18 +14,12 @@ const DWORD kWaitMs = 15000;
 // it draws; this leaves room for that.
 const DWORD kShowMs = 300;
 
-std::wstring WindowText(HWND hWnd)
+std::wstring Widen(const char* text)
 {
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
-std::wstring ClassName(HWND hWnd)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(hWnd, name, 64);
-    return name;
+    std::wstring wide(static_cast<size_t>(::MultiByteToWideChar(CP_UTF8, 0, text, -1, nullptr, 0)), L'\0');
+    ::MultiByteToWideChar(CP_UTF8, 0, text, -1, &wide[0], static_cast<int>(wide.size()));
+    wide.pop_back();  // the terminator
+    return wide;
 }
 
 struct Search {
@@ -74,17 +68,10 @@ std::string VelmoraProcess::Start()
     if (!path || !*path)
         return "VELMORA_EXE names no executable";
 
-    std::vector<wchar_t> commandLine(MAX_PATH + 2, L'\0');
-    commandLine[0] = L'"';
-    const int n = ::MultiByteToWideChar(CP_UTF8, 0, path, -1, &commandLine[1], MAX_PATH);
-    if (n <= 0)
-        return std::string("path too long: ") + path;
-    commandLine[static_cast<size_t>(n)] = L'"';
-
+    std::wstring commandLine = L"\"" + Widen(path) + L"\"";
     STARTUPINFOW si = {};
     si.cb = sizeof si;
-    if (!::CreateProcessW(nullptr, commandLine.data(), nullptr, nullptr, FALSE, 0, nullptr, nullptr,
-                          &si, &m_pi))
+    if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi))
         return "cannot start " + std::string(path) + ", error " + std::to_string(::GetLastError());
 
     m_hMainWnd = WaitForWindow(L"Velmora", L"#32770");
@@ -120,13 +107,13 @@ void VelmoraProcess::Settle() const
 
 std::string VelmoraProcess::WaitForFrame(int shift) const
 {
-    const DWORD dwStart = ::GetTickCount();
-    for (;;) {
+    std::string differences;
+    WaitUntil([&] {
         Settle();
-        const std::string differences = FrameDifferences(m_hMainWnd, shift);
-        if (differences.empty() || ::GetTickCount() - dwStart > kWaitMs)
-            return differences;
-    }
+        differences = FrameDifferences(m_hMainWnd, shift);
+        return differences.empty();
+    });
+    return differences;
 }
 
 HWND VelmoraProcess::FindWindowOfProcess(const wchar_t* caption, const wchar_t* className) const

@@ -39,7 +39,7 @@ public:
     std::string WaitForFrame(int shift) const;
 
     // A visible top-level window of this process with that caption and window
-    // class (any class when null), waited for; null when none appears.
+    // class (null for any), waited for; null when none appears.
     HWND WaitForWindow(const wchar_t* caption, const wchar_t* className) const;
 
     // Waits for the process to end; false when it keeps running.
