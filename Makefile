@@ -26,5 +26,9 @@ test: build
 bench: build
 	@scripts/bench
 
+# Velmora itself: on the display, or headless with screenshots (scripts/run).
+run: build-mingw32
+	@scripts/run
+
 clean:
 	rm -rf build

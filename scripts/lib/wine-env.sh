@@ -1,14 +1,22 @@
 # Sourced by the wine scripts: the project's Wine environment.
 velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 
-export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+# The X display depth a program is to run at (VELMORA_XVFB_DEPTH, default 24).
+# Another depth gets a prefix of its own, since a prefix's desktop lives on one
+# display: build/wineprefix-16, say.
+velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
+if [ "$velmora_depth" = 24 ]; then
+  export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+else
+  export WINEPREFIX="$velmora_root/build/wineprefix-$velmora_depth"
+fi
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
 
-# Starts an Xvfb of the given depth (default 24) and exports DISPLAY.
-# Sets velmora_xvfb_pid so the caller can stop it.
+# Starts an Xvfb of the given depth (default 24) and exports DISPLAY and its
+# depth (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 velmora_start_xvfb() {
   local depth="${1:-24}" fifo display
   fifo=$(mktemp -u)
@@ -18,6 +26,7 @@ velmora_start_xvfb() {
   read -r display <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$display"
+  export VELMORA_DISPLAY_DEPTH="$depth"
 }
 
 # Makes the prefix once; concurrent callers wait for the first.
@@ -31,8 +40,18 @@ velmora_ensure_prefix() {
       # draws window frames and menus itself.
       wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
+      # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
+      # Serif the dialogs): this Wine does not find them where Debian puts them.
+      cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
       wineserver -w
       touch "$WINEPREFIX/.velmora-ready"
+    fi
+    if [ ! -f "$WINEPREFIX/.velmora-nocrashdialog" ]; then
+      # A crashing program ends with a backtrace on stderr instead of waiting
+      # for someone to close Wine's crash dialog.
+      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+      wineserver -w
+      touch "$WINEPREFIX/.velmora-nocrashdialog"
     fi
   ) 9>"$WINEPREFIX.lock"
 }

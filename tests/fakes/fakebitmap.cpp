@@ -44,6 +44,8 @@ BYTE* FakeBitmap::Address(DWORD x, DWORD y) const
 
 DWORD FakeBitmap::Pixel(DWORD x, DWORD y) const
 {
+    if (x >= m_dwWidth || y >= m_dwHeight)
+        return kNoPixel;
     GdiFlush();
     DWORD dwValue = 0;
     std::memcpy(&dwValue, Address(x, y), m_Format.BytesPerPixel());
@@ -52,6 +54,8 @@ DWORD FakeBitmap::Pixel(DWORD x, DWORD y) const
 
 void FakeBitmap::SetPixel(DWORD x, DWORD y, DWORD dwValue)
 {
+    if (x >= m_dwWidth || y >= m_dwHeight)
+        return;
     std::memcpy(Address(x, y), &dwValue, m_Format.BytesPerPixel());
 }
 

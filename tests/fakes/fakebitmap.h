@@ -20,7 +20,10 @@ public:
     BYTE* Bits() const { return m_pBits; }
     BYTE* Address(DWORD x, DWORD y) const;
 
-    // Raw pixel values in the bitmap's own format.
+    // Raw pixel values in the bitmap's own format. Outside the bitmap a read
+    // gives kNoPixel, which no pixel of 16 or 24 bits and no 8-8-8 colour
+    // equals, and a write does nothing: a test that strays fails, not crashes.
+    static const DWORD kNoPixel = 0xFFFFFFFF;
     DWORD Pixel(DWORD x, DWORD y) const;
     void SetPixel(DWORD x, DWORD y, DWORD dwValue);
     void Fill(const RECT& rc, DWORD dwValue);

@@ -36,19 +36,24 @@ public:
     void LoseSurface(IDirectDrawSurface7* pSurface);
     void LoseAllSurfaces();
     // The next n Blt calls answer DDERR_WASSTILLDRAWING.
-    void SetStillDrawing(int nBlits) { Fail("IDirectDrawSurface7::Blt", DDERR_WASSTILLDRAWING, 1, nBlits); }
+    void SetStillDrawing(int nBlits)
+    {
+        if (nBlits > 0)
+            Fail("IDirectDrawSurface7::Blt", DDERR_WASSTILLDRAWING, 1, nBlits);
+    }
 
     // --- Failure injection -----------------------------------------------
     static const int kForever = 0;
-    // Calls of the method ("IDirectDraw7::CreateSurface", "DirectDrawCreateEx")
-    // from the nth one after this call on (1 = the next), count of them
-    // (kForever: all), answer hr and do nothing else.
+    // The method's calls ("IDirectDraw7::CreateSurface", "DirectDrawCreateEx")
+    // answer hr and do nothing else: count of them (kForever: all), from its
+    // nth call after this one on (1: the next).
     void Fail(const std::string& method, HRESULT hr, int nth = 1, int count = 1);
     // The call that will be logged at Calls()[index] answers hr, if it can fail.
     void FailCallAt(size_t index, HRESULT hr);
     int InjectedCount() const { return m_nInjected; }
 
     // --- Call log --------------------------------------------------------
+    // References into the log (also Last's) hold until the next logged call.
     const std::vector<FakeCall>& Calls() const { return m_Calls; }
     // The method names of the log, in order; with an object, its calls only.
     std::vector<std::string> Methods() const;

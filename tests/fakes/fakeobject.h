@@ -48,8 +48,8 @@ protected:
         FakeDDraw& fake = FakeDDraw::Instance();
         if (m_nRefs == 0) {
             const size_t i = fake.Record(call);
-            fake.Problem(call.ToString() + ": called after its last release");
             fake.SetResult(i, DDERR_INVALIDOBJECT);
+            fake.Problem(fake.Calls()[i].ToString() + ": called after its last release");
             return DDERR_INVALIDOBJECT;
         }
         return fake.Run(call, body);

@@ -1,0 +1,48 @@
+#include "framecheck.h"
+
+#include "display.h"
+#include "ringpicture.h"
+
+namespace {
+
+// The program sizes its timing text's surface to this text in the screen's
+// default font and puts it at (20, 20) of the client area.
+const char kTimingTextTemplate[] = "__________";
+const int kTimingTextAt = 20;
+
+} // namespace
+
+std::string FrameDifferences(HWND hWnd, int shift)
+{
+    RECT client;
+    ::GetClientRect(hWnd, &client);
+    const int width = client.right, height = client.bottom;
+    POINT origin = {0, 0};
+    ::ClientToScreen(hWnd, &origin);
+    ::OffsetRect(&client, origin.x, origin.y);
+
+    // A window may reach past the screen's edges, where nothing is shown.
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    RECT visible;
+    if (!::IntersectRect(&visible, &client, &screen))
+        return "the client area is off the screen";
+
+    const DDPIXELFORMAT pf = DisplayPixelFormat();
+    const Picture shown = CaptureScreen(visible, pf);
+    ::OffsetRect(&visible, -origin.x, -origin.y);
+    const Picture expected = RingPicture(width, height, shift, pf).Part(visible);
+
+    const SIZE textSize = ScreenTextExtent(kTimingTextTemplate);
+    RECT text = {kTimingTextAt, kTimingTextAt, kTimingTextAt + textSize.cx, kTimingTextAt + textSize.cy};
+    ::OffsetRect(&text, -visible.left, -visible.top);
+
+    std::string differences = shown.DifferencesOutside(expected, text);
+    if (!differences.empty())
+        return "rings at shift " + std::to_string(shift) + ": " + differences;
+
+    const uint32_t yellow = pf.dwRBitMask | pf.dwGBitMask;
+    differences = shown.TextOnBlackInside(text, yellow);
+    if (!differences.empty())
+        return "timing text: " + differences;
+    return std::string();
+}

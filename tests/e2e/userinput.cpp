@@ -1,0 +1,56 @@
+#include "userinput.h"
+
+#include <vector>
+
+namespace {
+
+INPUT Key(WORD vk, bool bUp)
+{
+    INPUT input = {};
+    input.type = INPUT_KEYBOARD;
+    input.ki.wVk = vk;
+    input.ki.wScan = static_cast<WORD>(::MapVirtualKeyW(vk, MAPVK_VK_TO_VSC));
+    input.ki.dwFlags = bUp ? KEYEVENTF_KEYUP : 0;
+    return input;
+}
+
+INPUT Mouse(DWORD dwFlags, DWORD dwData)
+{
+    INPUT input = {};
+    input.type = INPUT_MOUSE;
+    input.mi.dwFlags = dwFlags;
+    input.mi.mouseData = dwData;
+    return input;
+}
+
+void Send(std::vector<INPUT> inputs)
+{
+    ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
+}
+
+} // namespace
+
+void PressKey(WORD vk)
+{
+    Send({Key(vk, false), Key(vk, true)});
+}
+
+void PressKeyWith(WORD vkModifier, WORD vk)
+{
+    Send({Key(vkModifier, false), Key(vk, false), Key(vk, true), Key(vkModifier, true)});
+}
+
+void TurnWheel(int notches)
+{
+    const int delta = notches > 0 ? WHEEL_DELTA : -WHEEL_DELTA;
+    std::vector<INPUT> inputs;
+    for (int i = 0; i < (notches > 0 ? notches : -notches); ++i)
+        inputs.push_back(Mouse(MOUSEEVENTF_WHEEL, static_cast<DWORD>(delta)));
+    Send(inputs);
+}
+
+void ClickAt(POINT pt)
+{
+    ::SetCursorPos(pt.x, pt.y);
+    Send({Mouse(MOUSEEVENTF_LEFTDOWN, 0), Mouse(MOUSEEVENTF_LEFTUP, 0)});
+}

@@ -1,0 +1,152 @@
+// CDDScreen and CDDSurface on Wine's own DirectDraw: what they present must
+// reach the screen. Runs at the X depth that VELMORA_XVFB_DEPTH names.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <memory>
+
+#include "ddscreen.h"
+#include "ddsurface.h"
+#include "screencapture.h"
+#include "screenwindow.h"
+
+namespace {
+
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kBlack = RGB(0, 0, 0);
+// Wine shows the pixels once the program has been idle; this is ample.
+const DWORD kSettleMs = 300;
+
+int DisplayDepth()
+{
+    char value[16] = "";
+    GetEnvironmentVariableA("VELMORA_XVFB_DEPTH", value, sizeof(value));
+    return *value ? std::atoi(value) : 24;
+}
+
+DDPIXELFORMAT BackBufferFormat(const CDDScreen& screen)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof(desc);
+    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
+    return desc.ddpfPixelFormat;
+}
+
+SIZE BackBufferSize(const CDDScreen& screen)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof(desc);
+    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
+    SIZE size = {LONG(desc.dwWidth), LONG(desc.dwHeight)};
+    return size;
+}
+
+// The pixel value of a colour in an RGB format, low bits dropped.
+DWORD PixelOf(const DDPIXELFORMAT& pf, COLORREF cr)
+{
+    auto pack = [](BYTE value, DWORD dwMask) {
+        int shift = 0, width = 0;
+        while (!((dwMask >> shift) & 1))
+            ++shift;
+        while ((dwMask >> (shift + width)) & 1)
+            ++width;
+        return (DWORD(value) >> (8 - width)) << shift;
+    };
+    return pack(GetRValue(cr), pf.dwRBitMask) | pack(GetGValue(cr), pf.dwGBitMask) | pack(GetBValue(cr), pf.dwBBitMask);
+}
+
+// Fills the back buffer, presents it, and reads back the client area.
+std::unique_ptr<ScreenCapture> FillAndPresent(CDDScreen& screen, COLORREF cr)
+{
+    EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
+    EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
+    ScreenWindow::PumpMessages(kSettleMs);
+    return std::make_unique<ScreenCapture>(screen.ClientRectOnScreen());
+}
+
+TEST(DDScreenOnWine, BackBufferHasTheDisplaysFormat)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE client = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+
+    const DDPIXELFORMAT pf = BackBufferFormat(screen);
+    EXPECT_TRUE(pf.dwFlags & DDPF_RGB);
+    if (DisplayDepth() == 16) {
+        EXPECT_EQ(16u, pf.dwRGBBitCount);
+        EXPECT_EQ(0x07E0u, pf.dwGBitMask);
+    } else {
+        EXPECT_EQ(32u, pf.dwRGBBitCount);
+        EXPECT_EQ(0x00FF00u, pf.dwGBitMask);
+    }
+}
+
+TEST(DDScreenOnWine, PresentsTheFillAndATextSurface)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE client = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+    EXPECT_EQ(client.cx, window.ClientSize().cx);
+    EXPECT_EQ(client.cy, window.ClientSize().cy);
+    CDDSurface* pText = nullptr;
+    ASSERT_EQ(S_OK, screen.NewTextSurface(&pText, nullptr, "WWWWWWWW", kBlack, kYellow));
+    std::unique_ptr<CDDSurface> owner(pText);
+    const LONG textW = LONG(pText->Desc().dwWidth), textH = LONG(pText->Desc().dwHeight);
+    const COLORREF kBlue = RGB(0, 0, 255);
+
+    EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), kBlue)));
+    EXPECT_EQ(DD_OK, screen.DrawSurfaceAt(20, 20, pText, nullptr));
+    EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
+    ScreenWindow::PumpMessages(kSettleMs);
+
+    const ScreenCapture capture(screen.ClientRectOnScreen());
+    const RECT text = {20, 20, 20 + textW, 20 + textH};
+    EXPECT_PRED2(ScreenCapture::Near, kBlue, capture.Pixel(10, 10));
+    EXPECT_PRED2(ScreenCapture::Near, kBlue, capture.Pixel(client.cx - 5, client.cy - 5));
+    EXPECT_GT(capture.Count(text, kYellow), textW);
+    EXPECT_GT(capture.Count(text, kBlack), textW * textH / 4);
+    EXPECT_EQ(0, capture.Count(text, kBlue));
+}
+
+TEST(DDScreenOnWine, OpensAgainOnTheSameWindow)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE client = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+    const RECT all = {0, 0, client.cx, client.cy};
+    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(255, 0, 0))->Count(all, RGB(255, 0, 0)));
+
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+
+    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(0, 255, 0))->Count(all, RGB(0, 255, 0)));
+}
+
+TEST(DDScreenOnWine, OpensAgainAtTheNewSizeAfterAResize)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE before = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), before.cx, before.cy));
+
+    RECT outer;
+    GetWindowRect(window.Handle(), &outer);
+    SetWindowPos(window.Handle(), nullptr, 0, 0, outer.right - outer.left + 120, outer.bottom - outer.top + 80,
+                 SWP_NOMOVE | SWP_NOZORDER);
+    ScreenWindow::PumpMessages(50);
+    const SIZE after = window.ClientSize();
+    ASSERT_EQ(before.cx + 120, after.cx);
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), after.cx, after.cy));
+
+    EXPECT_EQ(after.cx, BackBufferSize(screen).cx);
+    EXPECT_EQ(after.cy, BackBufferSize(screen).cy);
+    EXPECT_EQ(after.cx, screen.ClientRectOnScreen().right - screen.ClientRectOnScreen().left);
+    // The part that the window gained shows the new fill too.
+    const RECT gained = {before.cx, before.cy, after.cx, after.cy};
+    const int area = (after.cx - before.cx) * (after.cy - before.cy);
+    EXPECT_EQ(area, FillAndPresent(screen, RGB(255, 0, 255))->Count(gained, RGB(255, 0, 255)));
+}
+
+} // namespace

@@ -1,0 +1,59 @@
+#include "screenwindow.h"
+
+namespace {
+const char kClassName[] = "VelmoraScreenWindow";
+}
+
+ScreenWindow::ScreenWindow(int x, int y, int width, int height)
+    : m_hWnd(nullptr)
+{
+    WNDCLASSA wc = {};
+    wc.lpfnWndProc = WindowProc;
+    wc.hInstance = GetModuleHandleA(nullptr);
+    wc.hCursor = LoadCursor(nullptr, IDC_ARROW);
+    wc.lpszClassName = kClassName;
+    RegisterClassA(&wc); // fails harmlessly once registered
+    m_hWnd = CreateWindowExA(0, kClassName, "Velmora screen test", WS_OVERLAPPEDWINDOW, x, y, width, height,
+                             nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
+    ShowWindow(m_hWnd, SW_SHOWNORMAL);
+    SetForegroundWindow(m_hWnd);
+    PumpMessages(100);
+}
+
+ScreenWindow::~ScreenWindow()
+{
+    DestroyWindow(m_hWnd);
+}
+
+SIZE ScreenWindow::ClientSize() const
+{
+    RECT rc;
+    GetClientRect(m_hWnd, &rc);
+    SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
+    return size;
+}
+
+void ScreenWindow::PumpMessages(DWORD dwMilliseconds)
+{
+    const DWORD dwStart = GetTickCount();
+    while (GetTickCount() - dwStart < dwMilliseconds) {
+        MSG msg;
+        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
+            TranslateMessage(&msg);
+            DispatchMessageA(&msg);
+        }
+        Sleep(10);
+    }
+}
+
+LRESULT CALLBACK ScreenWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)
+{
+    switch (uMsg) {
+    case WM_ERASEBKGND:
+        return TRUE;
+    case WM_PAINT:
+        ValidateRect(hWnd, nullptr);
+        return 0;
+    }
+    return DefWindowProcA(hWnd, uMsg, wParam, lParam);
+}

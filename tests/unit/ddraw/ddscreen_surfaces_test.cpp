@@ -1,0 +1,252 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <memory>
+
+#include "ddscreen.h"
+#include "ddsurface.h"
+#include "fakeddrawtest.h"
+#include "fakesurface.h"
+#include "testpixels.h"
+#include "testwindow.h"
+
+using ::testing::ElementsAre;
+
+namespace {
+
+const COLORREF kYellow = RGB(255, 255, 0);
+const COLORREF kCyan = RGB(0, 255, 255);
+const COLORREF kBlack = RGB(0, 0, 0);
+CDDSurface* const kPlaceholder = reinterpret_cast<CDDSurface*>(0x1234);
+
+// The size of a text on the screen's device context, with the font if given.
+SIZE ScreenTextExtent(HFONT hFont, const char* pszText)
+{
+    HDC hdc = GetDC(nullptr);
+    HGDIOBJ hOld = hFont ? SelectObject(hdc, hFont) : nullptr;
+    SIZE size = {0, 0};
+    GetTextExtentPoint32A(hdc, pszText, static_cast<int>(std::strlen(pszText)), &size);
+    if (hOld)
+        SelectObject(hdc, hOld);
+    ReleaseDC(nullptr, hdc);
+    return size;
+}
+
+class DDScreenSurfacesTest : public FakeDDrawTest {
+protected:
+    void Open(CDDScreen& screen)
+    {
+        ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 200, 100));
+        fake.ClearLog();
+    }
+
+    TestWindow window;
+};
+
+TEST_F(DDScreenSurfacesTest, NewSurfaceChecksTheScreenBeforeThePointer)
+{
+    struct Case {
+        bool bOpen;
+        bool bPointer;
+        HRESULT expected;
+    };
+    for (const Case& c : {Case{false, true, E_POINTER}, Case{false, false, E_POINTER}, Case{true, false, E_INVALIDARG}}) {
+        SCOPED_TRACE(testing::Message() << "open " << c.bOpen << ", pointer " << c.bPointer);
+        CDDScreen screen;
+        if (c.bOpen)
+            Open(screen);
+        CDDSurface* pSurface = kPlaceholder;
+
+        EXPECT_EQ(c.expected, screen.NewSurface(c.bPointer ? &pSurface : nullptr, 30, 20));
+
+        EXPECT_EQ(kPlaceholder, pSurface);
+        EXPECT_EQ(0u, fake.Count("IDirectDraw7::CreateSurface"));
+    }
+}
+
+TEST_F(DDScreenSurfacesTest, NewSurfaceHandsOutAnOffscreenPlainSurface)
+{
+    CDDScreen screen;
+    Open(screen);
+    CDDSurface* pSurface = kPlaceholder;
+
+    ASSERT_EQ(S_OK, screen.NewSurface(&pSurface, 30, 20));
+
+    ASSERT_NE(nullptr, pSurface);
+    const FakeCall* pCreate = fake.Last("IDirectDraw7::CreateSurface");
+    ASSERT_NE(nullptr, pCreate);
+    EXPECT_EQ(fake.IdOf(screen.DirectDrawObject()), pCreate->object);
+    EXPECT_EQ(124u, pCreate->size);
+    EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), pCreate->flags);
+    EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN), pCreate->caps);
+    EXPECT_EQ(30u, pCreate->width);
+    EXPECT_EQ(20u, pCreate->height);
+    EXPECT_EQ(30u, pSurface->Desc().dwWidth);
+
+    IDirectDrawSurface7* pInterface = pSurface->SurfaceInterface();
+    delete pSurface;
+    EXPECT_EQ(0u, fake.Surface(pInterface)->Refs());
+}
+
+TEST_F(DDScreenSurfacesTest, FailedCreationLeavesThePointerNullAndNothingBehind)
+{
+    struct Case {
+        const char* name;
+        DWORD dwWidth;
+        HRESULT injected; // S_OK: none
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"refused", 30, DDERR_OUTOFVIDEOMEMORY, DDERR_OUTOFVIDEOMEMORY},
+        {"zero width", 0, S_OK, DDERR_INVALIDPARAMS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDDScreen screen;
+        Open(screen);
+        const int nLive = fake.LiveCount();
+        if (c.injected != S_OK)
+            fake.Fail("IDirectDraw7::CreateSurface", c.injected);
+        CDDSurface* pSurface = kPlaceholder;
+
+        EXPECT_EQ(c.expected, screen.NewSurface(&pSurface, c.dwWidth, 20));
+
+        EXPECT_EQ(nullptr, pSurface);
+        EXPECT_EQ(nLive, fake.LiveCount());
+    }
+}
+
+TEST_F(DDScreenSurfacesTest, NewTextSurfaceWantsScreenTextAndPointer)
+{
+    struct Case {
+        const char* name;
+        bool bOpen;
+        const char* pszText;
+        bool bPointer;
+    };
+    const Case cases[] = {
+        {"empty screen", false, "time", true},
+        {"no text", true, nullptr, true},
+        {"no pointer", true, "time", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDDScreen screen;
+        if (c.bOpen)
+            Open(screen);
+        CDDSurface* pSurface = kPlaceholder;
+
+        EXPECT_EQ(E_INVALIDARG, screen.NewTextSurface(c.bPointer ? &pSurface : nullptr, nullptr, c.pszText,
+                                                      kBlack, kYellow));
+
+        EXPECT_EQ(kPlaceholder, pSurface);
+        EXPECT_EQ(0u, fake.Count("IDirectDraw7::CreateSurface"));
+    }
+}
+
+TEST_F(DDScreenSurfacesTest, NewTextSurfaceIsSizedToTheTextAndShowsIt)
+{
+    HFONT hFont = CreateFontA(36, 0, 0, 0, FW_NORMAL, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                              CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Arial");
+    const char kText[] = "__________";
+    ASSERT_NE(ScreenTextExtent(nullptr, kText).cy, ScreenTextExtent(hFont, kText).cy);
+    for (HFONT font : {HFONT(nullptr), hFont}) {
+        SCOPED_TRACE(font ? "with a font" : "default font");
+        CDDScreen screen;
+        Open(screen);
+        CDDSurface* pSurface = nullptr;
+
+        ASSERT_EQ(S_OK, screen.NewTextSurface(&pSurface, font, kText, kBlack, kYellow));
+
+        ASSERT_NE(nullptr, pSurface);
+        std::unique_ptr<CDDSurface> owner(pSurface);
+        const SIZE extent = ScreenTextExtent(font, kText);
+        const FakeCall* pCreate = fake.Last("IDirectDraw7::CreateSurface");
+        EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), pCreate->flags);
+        EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN), pCreate->caps);
+        EXPECT_EQ(DWORD(extent.cx), pCreate->width);
+        EXPECT_EQ(DWORD(extent.cy), pCreate->height);
+        EXPECT_THAT(fake.Methods(), ElementsAre("IDirectDraw7::CreateSurface", "IDirectDrawSurface7::GetSurfaceDesc",
+                                                "IDirectDrawSurface7::Restore", "IDirectDrawSurface7::GetDC",
+                                                "IDirectDrawSurface7::ReleaseDC"));
+        // Underscores in yellow along the bottom, black cells above them.
+        const FakeSurface& surface = *fake.Surface(pSurface->SurfaceInterface());
+        const RECT all = {0, 0, LONG(surface.Width()), LONG(surface.Height())};
+        EXPECT_GT(CountPixels(surface.Bitmap(), all, surface.Format().FromColorref(kYellow)), extent.cx / 2);
+        EXPECT_GT(CountPixels(surface.Bitmap(), all, surface.Format().FromColorref(kBlack)), extent.cx * extent.cy / 2);
+    }
+    DeleteObject(hFont);
+}
+
+TEST_F(DDScreenSurfacesTest, NewTextSurfaceWhoseCreationFailsLeavesThePointerNull)
+{
+    struct Case {
+        const char* name;
+        const char* pszText;
+        HRESULT injected; // S_OK: none
+        HRESULT expected;
+    };
+    const Case cases[] = {
+        {"refused", "time", DDERR_OUTOFMEMORY, DDERR_OUTOFMEMORY},
+        {"empty text, so a 0x0 surface", "", S_OK, DDERR_INVALIDPARAMS},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDDScreen screen;
+        Open(screen);
+        const int nLive = fake.LiveCount();
+        if (c.injected != S_OK)
+            fake.Fail("IDirectDraw7::CreateSurface", c.injected);
+        CDDSurface* pSurface = kPlaceholder;
+
+        EXPECT_EQ(c.expected, screen.NewTextSurface(&pSurface, nullptr, c.pszText, kBlack, kYellow));
+
+        EXPECT_EQ(nullptr, pSurface);
+        EXPECT_EQ(nLive, fake.LiveCount());
+    }
+}
+
+TEST_F(DDScreenSurfacesTest, NewTextSurfaceWhoseDrawingFailsHandsTheSurfaceToTheCaller)
+{
+    for (const char* failing : {"IDirectDrawSurface7::Restore", "IDirectDrawSurface7::GetDC"}) {
+        SCOPED_TRACE(failing);
+        CDDScreen screen;
+        Open(screen);
+        fake.Fail(failing, DDERR_SURFACELOST);
+        CDDSurface* pSurface = nullptr;
+
+        EXPECT_EQ(DDERR_SURFACELOST, screen.NewTextSurface(&pSurface, nullptr, "time", kBlack, kYellow));
+
+        ASSERT_NE(nullptr, pSurface);
+        IDirectDrawSurface7* pInterface = pSurface->SurfaceInterface();
+        EXPECT_EQ(1u, fake.Surface(pInterface)->Refs());
+        delete pSurface;
+        EXPECT_EQ(0u, fake.Surface(pInterface)->Refs());
+    }
+}
+
+TEST_F(DDScreenSurfacesTest, NarrowerTextLeavesTheRightPartOfTheEarlierText)
+{
+    CDDScreen screen;
+    Open(screen);
+    CDDSurface* pSurface = nullptr;
+    ASSERT_EQ(S_OK, screen.NewTextSurface(&pSurface, nullptr, "__________", kBlack, kYellow));
+    std::unique_ptr<CDDSurface> owner(pSurface);
+    const FakeSurface& surface = *fake.Surface(pSurface->SurfaceInterface());
+    const LONG narrow = ScreenTextExtent(nullptr, "ab").cx;
+    const RECT left = {0, 0, narrow, LONG(surface.Height())};
+    const RECT right = {narrow, 0, LONG(surface.Width()), LONG(surface.Height())};
+    const DWORD dwYellow = surface.Format().FromColorref(kYellow);
+    const DWORD dwCyan = surface.Format().FromColorref(kCyan);
+    const int nYellowRight = CountPixels(surface.Bitmap(), right, dwYellow);
+
+    EXPECT_EQ(S_OK, pSurface->PrintText(nullptr, "ab", 0, 0, kBlack, kCyan));
+
+    EXPECT_GT(CountPixels(surface.Bitmap(), left, dwCyan), 0);
+    EXPECT_EQ(0, CountPixels(surface.Bitmap(), left, dwYellow));
+    EXPECT_GT(nYellowRight, 0);
+    EXPECT_EQ(nYellowRight, CountPixels(surface.Bitmap(), right, dwYellow));
+}
+
+} // namespace
