@@ -1,9 +1,8 @@
 #include "faultsession.h"
 
-#include <cstring>
-
 #include "ddsurface.h"
 #include "fakeddraw.h"
+#include "fakeframe.h"
 #include "fakesurface.h"
 #include "framepicture.h"
 #include "initialisedrun.h"
@@ -22,36 +21,6 @@ const char CFaultSession::kFree[] = "FreeDirectDraw";
 const char CFaultSession::kFreeEnd[] = "/FreeDirectDraw";
 
 namespace {
-
-// Where the main dialog prints its timing text.
-const LONG kTextX = 20;
-const LONG kTextY = 20;
-
-PixelView ViewOf(const FakeBitmap& bitmap)
-{
-    return PixelView{bitmap.Bits(), bitmap.Pitch(), bitmap.Format().BytesPerPixel(),
-                     static_cast<LONG>(bitmap.Width()), static_cast<LONG>(bitmap.Height())};
-}
-
-// The description a lock of the surface gives, read from the fake itself:
-// asking the surface would add a call to the log.
-DDSURFACEDESC2 DescOf(const FakeBitmap& bitmap)
-{
-    DDSURFACEDESC2 desc;
-    std::memset(&desc, 0, sizeof desc);
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_HEIGHT | DDSD_WIDTH | DDSD_PITCH | DDSD_PIXELFORMAT;
-    desc.dwWidth = bitmap.Width();
-    desc.dwHeight = bitmap.Height();
-    desc.lPitch = bitmap.Pitch();
-    desc.ddpfPixelFormat = bitmap.Format().Describe();
-    return desc;
-}
-
-RECT TextRect(const FakeBitmap& text, LONG x, LONG y)
-{
-    return RECT{x, y, x + static_cast<LONG>(text.Width()), y + static_cast<LONG>(text.Height())};
-}
 
 SIZE ClientSize(HWND hWnd)
 {
@@ -146,7 +115,7 @@ void CFaultSession::Play(CStressDlg& dlg)
     m_outcome.nSurfacesAtProbe = LiveDDSurfaces() - m_nSurfacesBefore;
     m_outcome.bDirectDrawAtProbe = dlg.Screen().DirectDrawObject() != nullptr;
     if (m_outcome.bDirectDrawAtProbe)
-        m_outcome.probeFault = CheckProbe(dlg);
+        m_outcome.probeFault = DisplayDifferences(dlg);
     m_outcome.nProbeEnd = m_fake.Calls().size();
 
     Step("close");
@@ -179,7 +148,7 @@ void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
     ::GdiFlush();
     const PixelView frame = ViewOf(pBack->Bitmap());
     const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
-    const RECT rcText = pText ? TextRect(pText->Bitmap(), kTextX, kTextY) : RECT{0, 0, 0, 0};
+    const RECT rcText = pText ? TextRectOf(pText->Bitmap()) : RECT{0, 0, 0, 0};
     std::string fault;
     if (bLocked || bFilled) {
         const SIZE client = ClientSize(dlg.GetSafeHwnd());
@@ -206,31 +175,4 @@ void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
     }
     if (!fault.empty())
         m_outcome.frameFaults.push_back("frame from call " + std::to_string(nStart) + ": " + fault);
-}
-
-std::string CFaultSession::CheckProbe(const CStressDlg& dlg) const
-{
-    const FakeSurface* pBack = m_fake.Surface(dlg.Screen().BackBuffer());
-    const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
-    if (!pBack || !pText || !m_fake.Display())
-        return "no back buffer, text surface or display";
-
-    const SIZE client = ClientSize(dlg.GetSafeHwnd());
-    POINT origin = {0, 0};
-    ::ClientToScreen(dlg.GetSafeHwnd(), &origin);
-    ::GdiFlush();
-    const PixelView shown = ViewOf(*m_fake.Display()).Crop(
-        RECT{origin.x, origin.y, origin.x + client.cx, origin.y + client.cy});
-    if (shown.nWidth != client.cx || shown.nHeight != client.cy)
-        return "the client area is not all on the display";
-
-    const CFramePicture rings(DescOf(pBack->Bitmap()), client.cx, client.cy,
-                              static_cast<int8_t>(dlg.RingShift()));
-    const RECT rcText = TextRect(pText->Bitmap(), kTextX, kTextY);
-    std::string fault;
-    if (const long n = CountDifferences(shown, rings.View(), &rcText))
-        fault = std::to_string(n) + " pixels on the display are not the rings";
-    if (const long n = CountDifferences(shown.Crop(rcText), ViewOf(pText->Bitmap())))
-        fault += (fault.empty() ? "" : "; ") + std::to_string(n) + " pixels on the display are not the text";
-    return fault;
 }

@@ -58,7 +58,6 @@ private:
     void Play(CStressDlg& dlg);
     void Step(const char* pszName);
     void CheckFrame(const CStressDlg& dlg, size_t nStart);
-    std::string CheckProbe(const CStressDlg& dlg) const;
 
     FakeDDraw& m_fake;
     Outcome m_outcome;

@@ -1,5 +1,6 @@
 #include "screenframe.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
 
@@ -24,7 +25,7 @@ int Widen(DWORD dwPixel, DWORD dwMask)
 } // namespace
 
 CScreenFrame::CScreenFrame(const CStressDlg& dlg)
-    : m_client{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift()), m_hBitmap(nullptr), m_pBits(nullptr)
+    : m_clientFull{0, 0}, m_client{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift()), m_hBitmap(nullptr), m_pBits(nullptr)
 {
     PumpMessages(300);
 
@@ -35,12 +36,20 @@ CScreenFrame::CScreenFrame(const CStressDlg& dlg)
     if (const CDDSurface* pText = dlg.TextSurface())
         m_rcText = {20, 20, 20 + static_cast<LONG>(pText->Desc().dwWidth), 20 + static_cast<LONG>(pText->Desc().dwHeight)};
 
+    // Only what lies on the screen can be read.
     const HWND hWnd = dlg.GetSafeHwnd();
     RECT rc;
     ::GetClientRect(hWnd, &rc);
-    m_client = {rc.right, rc.bottom};
     POINT origin = {0, 0};
     ::ClientToScreen(hWnd, &origin);
+    m_clientFull = {rc.right, rc.bottom};
+    m_client = {std::min(rc.right, ::GetSystemMetrics(SM_CXSCREEN) - origin.x),
+                std::min(rc.bottom, ::GetSystemMetrics(SM_CYSCREEN) - origin.y)};
+
+    m_client.cx = std::max<LONG>(m_client.cx, 0);
+    m_client.cy = std::max<LONG>(m_client.cy, 0);
+    if (!m_client.cx || !m_client.cy)
+        return;
 
     BITMAPINFO info = {};
     info.bmiHeader.biSize = sizeof info.bmiHeader;
@@ -90,7 +99,7 @@ std::string CScreenFrame::DifferencesFromRings() const
     const bool bNarrow = CountBits(pf.dwRBitMask) < 8 || CountBits(pf.dwGBitMask) < 8 || CountBits(pf.dwBBitMask) < 8;
     const int nTolerance = bNarrow ? 8 : 0;
 
-    const CFramePicture rings(m_desc, m_client.cx, m_client.cy, static_cast<int8_t>(m_nShift));
+    const CFramePicture rings(m_desc, m_clientFull.cx, m_clientFull.cy, static_cast<int8_t>(m_nShift));
     const PixelView want = rings.View();
     long n = 0;
     LONG xFirst = -1, yFirst = -1;

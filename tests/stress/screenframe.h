@@ -6,7 +6,8 @@
 
 class CStressDlg;
 
-// What the screen shows of the dialog's client area, read through the
+// What the screen shows of the dialog's client area (as far as it lies on the
+// screen), read through the
 // screen's DC into a 32-bit DIB after pumping messages for 300 ms: Wine puts
 // a program's pixels on the screen only while the program is idle.
 class CScreenFrame {
@@ -32,7 +33,8 @@ private:
     bool InText(LONG x, LONG y) const;
 
     DDSURFACEDESC2 m_desc;
-    SIZE m_client;
+    SIZE m_clientFull;  // the whole client area
+    SIZE m_client;      // the part of it on the screen, which is read
     RECT m_rcText;  // in client coordinates; empty without a text surface
     int m_nShift;
     HBITMAP m_hBitmap;
