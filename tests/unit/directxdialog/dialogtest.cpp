@@ -31,8 +31,7 @@ const std::function<void()>* g_pStep = nullptr;
 // step waits for the dialog's loop, which runs once the dialog is shown.
 void CALLBACK RunStep(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDEvent, DWORD /*dwTime*/)
 {
-    const HWND hWnd = g_pDialog->GetSafeHwnd();
-    if (!::IsWindowVisible(hWnd) || ::GetActiveWindow() != hWnd)
+    if (!::IsWindowVisible(g_pDialog->GetSafeHwnd()))
         return;
     ::KillTimer(nullptr, nIDEvent);
     (*g_pStep)();

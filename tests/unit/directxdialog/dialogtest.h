@@ -26,8 +26,8 @@ protected:
 
 class CDialog;
 
-// Runs dlg modally with step inside its loop, once it is shown and active,
-// and ends it afterwards, also when a failed assertion left the step early.
+// Runs dlg modally with step inside its loop, once it is shown, and ends it
+// afterwards, also when a failed assertion left the step early.
 void RunDialog(CDialog& dlg, const std::function<void()>& step);
 
 // Rectangles compared and printed by GoogleTest assertions.

@@ -11,25 +11,37 @@ namespace {
 
 using VelmoraAppTest = DialogTest;
 
+// Finds the window of this thread that the framework runs.
+BOOL CALLBACK FindDialog(HWND hWnd, LPARAM lParam)
+{
+    if (!CWnd::FromHandlePermanent(hWnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
 TEST_F(VelmoraAppTest, InitInstanceRunsTheMainDialogAndEndsTheApplication)
 {
     ASSERT_EQ(&theApp, AfxGetApp());
+    HWND hDialog = nullptr;
     HWND hMain = nullptr;
     std::wstring caption;
     CModalTask task([&] {
+        ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialog, reinterpret_cast<LPARAM>(&hDialog));
         hMain = theApp.m_pMainWnd ? theApp.m_pMainWnd->GetSafeHwnd() : nullptr;
         wchar_t text[64] = L"";
-        ::GetWindowTextW(hMain, text, 64);
+        ::GetWindowTextW(hDialog, text, 64);
         caption = text;
-        ::PostMessageW(hMain, WM_KEYDOWN, VK_ESCAPE, 0);
+        ::PostMessageW(hDialog, WM_KEYDOWN, VK_ESCAPE, 0);
     });
 
     EXPECT_EQ(FALSE, theApp.InitInstance());
 
     EXPECT_TRUE(task.HasRun());
     EXPECT_EQ(L"Velmora", caption);
+    EXPECT_EQ(hDialog, hMain);
     // The window is gone, and with the dialog object every DirectDraw object.
-    EXPECT_FALSE(::IsWindow(hMain));
+    EXPECT_FALSE(::IsWindow(hDialog));
     EXPECT_EQ(0, fake.LiveCount());
     EXPECT_TRUE(boxes.Seen().empty());
 }

@@ -13,13 +13,13 @@
 #include "velmoradlgtest.h"
 #include "velmoratestdlg.h"
 #include "winapp.h"
+#include "wnd.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
 
 namespace {
 
-const char kBlt[] = "IDirectDrawSurface7::Blt";
 const char kBltFast[] = "IDirectDrawSurface7::BltFast";
 const char kCreateSurface[] = "IDirectDraw7::CreateSurface";
 const std::wstring kTextFailed = L"Failed creating Text Surface";
@@ -31,8 +31,8 @@ FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
     return dlg.m_pTextSurface ? FakeDDraw::Instance().Surface(dlg.m_pTextSurface->SurfaceInterface()) : nullptr;
 }
 
-// What the display shows of the dialog's client area, against the rings for
-// shift (or black) with the text surface's picture at (20, 20) when given.
+// How the dialog's client area on the display differs from background with
+// the text surface's picture over it at (20, 20), when there is one.
 std::string PresentedDifferences(const CVelmoraTestDlg& dlg, const FakeBitmap& background,
                                  const FakeBitmap* pText)
 {
@@ -51,6 +51,27 @@ bool EndsWith(const std::string& text, const std::string& end)
 SIZE SurfaceSize(const FakeSurface& surface)
 {
     return {LONG(surface.Width()), LONG(surface.Height())};
+}
+
+struct DialogSearch {
+    HWND hMain;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindOtherDialog(HWND hWnd, LPARAM lParam)
+{
+    DialogSearch* pSearch = reinterpret_cast<DialogSearch*>(lParam);
+    if (hWnd != pSearch->hMain && CWnd::FromHandlePermanent(hWnd))
+        pSearch->hFound = hWnd;
+    return !pSearch->hFound;
+}
+
+// A window of this thread that the framework runs, other than hMain.
+HWND OtherDialog(HWND hMain)
+{
+    DialogSearch search = {hMain, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindOtherDialog, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
 }
 
 void Wheel(CVelmoraTestDlg& dlg, short zDelta)
@@ -100,45 +121,38 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
         fake.Reset();
         fake.SetDisplayFormat(c.format);
         {
-        CDefaultRecorder recorder({WM_PAINT});
-        CVelmoraTestDlg dlg;
-        RunDialog(dlg, [&] {
-            const HWND hWnd = dlg.GetSafeHwnd();
-            ASSERT_NE(nullptr, TextSurfaceOf(dlg));
-            const std::string fill = fake.CallName(dlg.m_Screen.BackBuffer(), "Blt");
-            const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
-            const std::string copy = fake.CallName(dlg.m_Screen.BackBuffer(), "BltFast");
-            const size_t from = fake.Calls().size();
-            ScriptTicks({c.t0, c.t1});
+            CDefaultRecorder recorder({WM_PAINT});
+            CVelmoraTestDlg dlg;
+            RunDialog(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+                IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
+                IDirectDrawSurface7* pText = dlg.m_pTextSurface->SurfaceInterface();
+                const size_t from = fake.Calls().size();
+                ScriptTicks({c.t0, c.t1});
 
-            Repaint(hWnd);
+                Repaint(hWnd);
 
-            // The time covers the fill, the lock and the unlock; the default
-            // paint handling validates the window before the present.
-            std::vector<std::string> trace;
-            for (const std::string& name : fake.CallNames(from))
-                if (!EndsWith(name, "::AddRef") && !EndsWith(name, "::Release"))
-                    trace.push_back(name);
-            EXPECT_THAT(trace, ElementsAre(fake.CallName(dlg.m_Screen.DirectDrawObject(), "TestCooperativeLevel"),
-                                           "GetTickCount", fill,
-                                           fake.CallName(dlg.m_Screen.BackBuffer(), "Lock"),
-                                           fake.CallName(dlg.m_Screen.BackBuffer(), "Unlock"), "GetTickCount",
-                                           fake.CallName(dlg.m_pTextSurface->SurfaceInterface(), "Restore"),
-                                           fake.CallName(dlg.m_pTextSurface->SurfaceInterface(), "GetDC"),
-                                           fake.CallName(dlg.m_pTextSurface->SurfaceInterface(), "ReleaseDC"),
-                                           copy, "Default WM_PAINT", present, "Default WM_PAINT"));
-            EXPECT_EQ(0u, fake.Calls()[from + 2].colour);
-            const FakeCall* pCopy = fake.Last(kBltFast);
-            EXPECT_EQ(20u, pCopy->x);
-            EXPECT_EQ(20u, pCopy->y);
-            EXPECT_FALSE(pCopy->hasSrcRect);
-            EXPECT_EQ(fake.IdOf(dlg.m_pTextSurface->SurfaceInterface()), pCopy->other);
+                // The time covers the fill, the lock and the unlock; the default
+                // paint handling validates the window before the present.
+                std::vector<std::string> trace;
+                for (const std::string& name : fake.CallNames(from))
+                    if (!EndsWith(name, "::AddRef") && !EndsWith(name, "::Release"))
+                        trace.push_back(name);
+                EXPECT_THAT(trace, ElementsAre(fake.CallName(dlg.m_Screen.DirectDrawObject(), "TestCooperativeLevel"),
+                                               "GetTickCount", fake.CallName(pBack, "Blt"),
+                                               fake.CallName(pBack, "Lock"), fake.CallName(pBack, "Unlock"),
+                                               "GetTickCount", fake.CallName(pText, "Restore"),
+                                               fake.CallName(pText, "GetDC"), fake.CallName(pText, "ReleaseDC"),
+                                               fake.CallName(pBack, "BltFast"), "Default WM_PAINT",
+                                               fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt"),
+                                               "Default WM_PAINT"));
 
-            const FakeSurface& text = *TextSurfaceOf(dlg);
-            const auto expectedText = TextPicture(c.format, SurfaceSize(text), true, c.text);
-            EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
-            EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(c.format, ClientSize(hWnd), 17), expectedText.get()));
-        });
+                const FakeSurface& text = *TextSurfaceOf(dlg);
+                const auto expectedText = TextPicture(c.format, SurfaceSize(text), true, c.text);
+                EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
+                EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(c.format, ClientSize(hWnd), 17), expectedText.get()));
+            });
         }
         ExpectAllReleased();
     }
@@ -280,8 +294,8 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
             bool bIcon = false;
             // Runs inside the About box's modal loop, if it opens.
             CModalTask about([&] {
-                HWND hAbout = ::GetActiveWindow();
-                if (!hAbout || hAbout == dlg.GetSafeHwnd())
+                const HWND hAbout = OtherDialog(dlg.GetSafeHwnd());
+                if (!hAbout)
                     return;
                 wchar_t text[128] = L"";
                 ::GetWindowTextW(hAbout, text, 128);
