@@ -17,7 +17,6 @@ namespace {
 
 const char kCreateSurface[] = "IDirectDraw7::CreateSurface";
 const char kBlt[] = "IDirectDrawSurface7::Blt";
-const char kRelease[] = "IDirectDrawSurface7::Release";
 
 const std::wstring kInitFailed = L"Failed initializing DirectDraw";
 const std::wstring kSurfaceFailed = L"Failed creating DirectDraw Surface";
