@@ -15,13 +15,14 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
 
-# Starts an Xvfb of the given depth (default 24) and exports DISPLAY and its
+# Starts an Xvfb of the given depth (default 24), VELMORA_XVFB_SIZE large
+# (default 1600x1200), and exports DISPLAY and its
 # depth (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 velmora_start_xvfb() {
   local depth="${1:-24}" fifo display
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "1600x1200x$depth" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
   velmora_xvfb_pid=$!
   read -r display <"$fifo"
   rm -f "$fifo"
