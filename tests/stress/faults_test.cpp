@@ -1,0 +1,293 @@
+// Every DirectDraw call of a whole session, failed once each: the session
+// must end cleanly and do what the failure calls for.
+#include <windows.h>
+#include <ddraw.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "faultsession.h"
+#include "runguard.h"
+
+namespace {
+
+const wchar_t kInitFailed[] = L"Failed initializing DirectDraw";
+const wchar_t kSurfaceFailed[] = L"Failed creating DirectDraw Surface";
+const wchar_t kTextFailed[] = L"Failed creating Text Surface";
+
+typedef std::vector<FakeCall> Log;
+
+bool IsNote(const FakeCall& call)
+{
+    return call.method.find("::") == std::string::npos && call.method != "DirectDrawCreateEx";
+}
+
+bool Is(const FakeCall& call, const char* pszMethod)
+{
+    return call.method == pszMethod;
+}
+
+bool IsPresent(const FakeCall& call)
+{
+    return Is(call, "IDirectDrawSurface7::Blt") && call.other && call.flags == DDBLT_WAIT;
+}
+
+// The index of the note that opens the innermost hook around call i, or npos.
+size_t HookAround(const Log& log, size_t i, const char* pszOpen, const char* pszClose)
+{
+    int depth = 0;
+    for (size_t j = i; j-- > 0;) {
+        if (Is(log[j], pszClose))
+            ++depth;
+        else if (Is(log[j], pszOpen) && depth-- == 0)
+            return j;
+    }
+    return std::string::npos;
+}
+
+// The next call after i that is not a note, or log.size().
+size_t NextCall(const Log& log, size_t i)
+{
+    do
+        ++i;
+    while (i < log.size() && IsNote(log[i]));
+    return i;
+}
+
+bool IsOpenStep(const Log& log, size_t i)
+{
+    const FakeCall& call = log[i];
+    return Is(call, "DirectDrawCreateEx") || Is(call, "IDirectDraw7::CreateClipper")
+        || Is(call, "IDirectDrawClipper::SetHWnd") || Is(call, "IDirectDrawSurface7::SetClipper")
+        || (Is(call, "IDirectDraw7::SetCooperativeLevel") && Is(log[i - 1], "DirectDrawCreateEx"))
+        || (Is(call, "IDirectDraw7::CreateSurface") && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)));
+}
+
+// The message boxes that the set-ups of the log must have shown, from what
+// their calls answered: opening the screen, the work surface, the text surface.
+std::vector<std::wstring> ExpectedMessages(const Log& log)
+{
+    std::vector<std::wstring> messages;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (!Is(log[i], CFaultSession::kInit))
+            continue;
+        bool bOpening = false, bOpenFailed = false, bNoDirectDraw = false;
+        bool bWorkMade = false, bWorkFailed = false, bTextMade = false, bTextFailed = false;
+        for (size_t j = i + 1; !Is(log[j], CFaultSession::kInitEnd); ++j) {
+            if (Is(log[j], CFaultSession::kRender)) {  // a frame painted under a message box
+                while (!Is(log[j], CFaultSession::kRenderEnd))
+                    ++j;
+                continue;
+            }
+            const bool bFailed = FAILED(log[j].result);
+            if (IsOpenStep(log, j)) {
+                bOpening = true;
+                bOpenFailed |= bFailed;
+                bNoDirectDraw |= bFailed && Is(log[j], "DirectDrawCreateEx");
+            } else if (Is(log[j], "IDirectDraw7::CreateSurface")) {
+                if (bOpening && !bOpenFailed && !bWorkMade) {
+                    bWorkMade = true;
+                    bWorkFailed = bFailed;
+                } else {
+                    bTextMade = true;
+                    bTextFailed = bFailed;
+                }
+            } else if (bTextMade && (Is(log[j], "IDirectDrawSurface7::Restore") || Is(log[j], "IDirectDrawSurface7::GetDC")
+                                     || Is(log[j], "IDirectDrawSurface7::ReleaseDC"))) {
+                bTextFailed |= bFailed;  // drawing the underscores
+            }
+        }
+        if (bOpenFailed)
+            messages.push_back(kInitFailed);
+        if (bWorkFailed)
+            messages.push_back(kSurfaceFailed);
+        if (bNoDirectDraw || bTextFailed)
+            messages.push_back(kTextFailed);
+    }
+    return messages;
+}
+
+// What the recovery from a lost or busy surface and from a display-mode
+// change must look like in the log, and that every frame is presented.
+std::vector<std::string> RecoveryFaults(const Log& log)
+{
+    std::vector<std::string> faults;
+    auto fault = [&](size_t i, const char* pszWhat) {
+        faults.push_back(std::to_string(i) + ": " + log[i].ToString() + ": " + pszWhat);
+    };
+    auto at = [&](size_t i, const char* pszMethod) { return i < log.size() && Is(log[i], pszMethod); };
+    bool bFirstRender = false;
+    for (size_t i = 0; i < log.size(); ++i) {
+        const FakeCall& call = log[i];
+        if (Is(call, "IDirectDraw7::TestCooperativeLevel")) {
+            bFirstRender = true;
+            if (call.result == DDERR_WRONGMODE && !at(i + 1, CFaultSession::kFree))
+                fault(i, "a display-mode change that does not re-create the surfaces");
+        } else if (Is(call, CFaultSession::kRenderEnd) && bFirstRender) {
+            bFirstRender = false;
+            if (!IsPresent(log[NextCall(log, i)]))
+                fault(i, "a frame that is not presented");
+        } else if (Is(call, "IDirectDrawSurface7::Lock") && FAILED(call.result)) {
+            const size_t nRender = HookAround(log, i, CFaultSession::kRender, CFaultSession::kRenderEnd);
+            size_t nBefore = 0, nLocks = 0;
+            for (size_t j = nRender; !Is(log[j], CFaultSession::kRenderEnd); ++j) {
+                nLocks += Is(log[j], "IDirectDrawSurface7::Lock");
+                nBefore += j < i && Is(log[j], "IDirectDrawSurface7::Lock");
+            }
+            const size_t nNext = NextCall(log, i);
+            if (nBefore == 0 && call.result == DDERR_SURFACELOST
+                && (!at(nNext, "IDirectDraw7::RestoreAllSurfaces") || !at(NextCall(log, nNext), "IDirectDrawSurface7::Lock")))
+                fault(i, "a lost lock not restored and retried");
+            if (nLocks > (nBefore == 0 && call.result == DDERR_SURFACELOST ? 2u : nBefore + 1))
+                fault(i, "a lock retried once too often");
+        } else if (IsPresent(call) && call.result == DDERR_SURFACELOST) {
+            const size_t a = NextCall(log, i), b = NextCall(log, a), c = NextCall(log, b);
+            if (!at(a, "IDirectDrawSurface7::Restore") || log[a].object != call.object
+                || !at(b, "IDirectDrawSurface7::Restore") || log[b].object != call.other
+                || !at(c, "IDirectDraw7::RestoreAllSurfaces") || !at(c + 1, CFaultSession::kRender))
+                fault(i, "a lost present not followed by restores and one more frame");
+            for (size_t j = c + 1; j < log.size() && !Is(log[j], "IDirectDraw7::TestCooperativeLevel"); ++j)
+                if (IsPresent(log[j]))
+                    fault(j, "a second present after a lost one");
+            bFirstRender = false;
+        } else if (IsPresent(call) && call.result == DDERR_WASSTILLDRAWING) {
+            const size_t j = NextCall(log, i);
+            if (j == log.size() || !IsPresent(log[j]) || log[j].object != call.object)
+                fault(i, "a busy present not retried");
+        }
+    }
+    return faults;
+}
+
+std::string Texts(const std::vector<std::wstring>& texts)
+{
+    std::string s = "[";
+    for (const std::wstring& text : texts)
+        s += (s.size() > 1 ? ", \"" : "\"") + std::string(text.begin(), text.end()) + "\"";
+    return s + "]";
+}
+
+struct Fault {
+    size_t index;
+    HRESULT hr;
+    int nAnswers;  // consecutive calls from index on that answer hr
+};
+
+std::string Describe(const Log& log, const Fault& f)
+{
+    char hr[16];
+    std::snprintf(hr, sizeof hr, "0x%08lx", static_cast<unsigned long>(f.hr));
+    return "call " + std::to_string(f.index) + " (" + log[f.index].ToString() + ") answering " + hr
+        + (f.nAnswers > 1 ? " " + std::to_string(f.nAnswers) + " times" : "");
+}
+
+// Every call of the recorded session that can fail, outside the probe: with a
+// generic failure, with a lost surface where the method can report one, and a
+// present with a busy blitter for three answers.
+std::vector<Fault> FaultsOf(const CFaultSession::Outcome& recorded)
+{
+    std::vector<Fault> faults;
+    const Log& log = recorded.calls;
+    for (size_t i = 0; i < log.size(); ++i) {
+        if (!log[i].canFail || (i >= recorded.nProbeBegin && i < recorded.nProbeEnd))
+            continue;
+        faults.push_back({i, DDERR_GENERIC, 1});
+        if (Is(log[i], "IDirectDrawSurface7::Lock") || Is(log[i], "IDirectDrawSurface7::Blt")
+            || Is(log[i], "IDirectDrawSurface7::BltFast") || Is(log[i], "IDirectDrawSurface7::GetDC"))
+            faults.push_back({i, DDERR_SURFACELOST, 1});
+        if (IsPresent(log[i]))
+            faults.push_back({i, DDERR_WASSTILLDRAWING, 3});
+    }
+    return faults;
+}
+
+// Why the run with the fault did not end as it should; empty when it did.
+std::vector<std::string> Judge(const Log& recorded, const Fault& f, const CFaultSession::Outcome& run)
+{
+    std::vector<std::string> why;
+    const Log& log = run.calls;
+    // Up to the fault the run must repeat the recording, or the fault hit another call.
+    for (size_t j = 0; j <= f.index; ++j) {
+        if (j >= log.size() || log[j].method != recorded[j].method || log[j].object != recorded[j].object) {
+            why.push_back("the run left the recorded session at call " + std::to_string(j));
+            return why;
+        }
+    }
+    const std::vector<std::wstring> expected = ExpectedMessages(log);
+    if (run.messages != expected)
+        why.push_back("message boxes " + Texts(run.messages) + ", expected " + Texts(expected));
+    why.insert(why.end(), run.frameFaults.begin(), run.frameFaults.end());
+    for (const std::string& fault : RecoveryFaults(log))
+        why.push_back(fault);
+
+    if (Is(recorded[f.index], "DirectDrawCreateEx")) {
+        // Without a DirectDraw object nothing is drawn and nothing retried.
+        for (size_t j = f.index + 1; j < log.size(); ++j)
+            if (!IsNote(log[j]))
+                why.push_back("a call without a DirectDraw object: " + log[j].ToString());
+    } else if (!run.bDirectDrawAtProbe) {
+        why.push_back("the DirectDraw object was lost");
+    } else if (!run.probeFault.empty()) {
+        why.push_back("no recovery: " + run.probeFault);
+    }
+
+    if (run.nLiveSurfaces)
+        why.push_back(std::to_string(run.nLiveSurfaces) + " CDDSurface object(s) never deleted");
+    // A failed unlock or DC release leaves the fake's surface locked or its DC
+    // out, and nothing can be done about that; it is then released so.
+    std::string allowed;
+    if (Is(recorded[f.index], "IDirectDrawSurface7::Unlock"))
+        allowed = "IDirectDrawSurface7#" + std::to_string(recorded[f.index].object) + " released while locked\n";
+    if (Is(recorded[f.index], "IDirectDrawSurface7::ReleaseDC"))
+        allowed = "IDirectDrawSurface7#" + std::to_string(recorded[f.index].object)
+            + " released while its DC was out\n";
+    if (!run.problems.empty() && run.problems != allowed)
+        why.push_back("the fake: " + run.problems);
+    return why;
+}
+
+}  // namespace
+
+TEST(Faults, EveryCallOfASessionFailsOnceAndTheSessionSurvives)
+{
+    CRunGuard guard(60000);
+    CFaultSession session;
+
+    guard.Begin("the session without faults");
+    const CFaultSession::Outcome recorded = session.Run({});
+    guard.End();
+    ASSERT_TRUE(recorded.messages.empty());
+    ASSERT_TRUE(recorded.frameFaults.empty()) << recorded.frameFaults[0];
+    ASSERT_TRUE(RecoveryFaults(recorded.calls).empty()) << RecoveryFaults(recorded.calls)[0];
+    ASSERT_TRUE(recorded.bDirectDrawAtProbe);
+    ASSERT_EQ("", recorded.probeFault);
+    ASSERT_EQ(2, recorded.nSurfacesAtProbe);  // the work and the text surface
+    ASSERT_EQ(0, recorded.nLiveSurfaces);
+    ASSERT_EQ("", recorded.problems);
+
+    const std::vector<Fault> faults = FaultsOf(recorded);
+    size_t nSurvived = 0;
+    for (const Fault& f : faults) {
+        std::vector<CFaultSession::Answer> answers;
+        for (int k = 0; k < f.nAnswers; ++k)
+            answers.push_back({f.index + k, f.hr});
+        const std::string what = Describe(recorded.calls, f);
+        guard.Begin(what);
+        const CFaultSession::Outcome run = session.Run(answers);
+        guard.End();
+        const std::vector<std::string> why = Judge(recorded.calls, f, run);
+        if (why.empty()) {
+            ++nSurvived;
+            continue;
+        }
+        std::string text;
+        for (const std::string& line : why)
+            text += "\n  " + line;
+        ADD_FAILURE() << what << ":" << text;
+    }
+    std::printf("faults survived: %u/%u\n", static_cast<unsigned>(nSurvived), static_cast<unsigned>(faults.size()));
+    EXPECT_EQ(faults.size(), nSurvived);
+}

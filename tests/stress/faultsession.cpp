@@ -1,0 +1,178 @@
+#include "faultsession.h"
+
+#include "ddsurface.h"
+#include "fakeddraw.h"
+#include "fakeframe.h"
+#include "fakesurface.h"
+#include "framepicture.h"
+#include "initialisedrun.h"
+#include "messageboxwatcher.h"
+#include "modaltask.h"
+#include "resource.h"
+#include "stressdlg.h"
+#include "surfacecount.h"
+#include "windowsteps.h"
+
+const char CFaultSession::kRender[] = "Render";
+const char CFaultSession::kRenderEnd[] = "/Render";
+const char CFaultSession::kInit[] = "InitDirectDraw";
+const char CFaultSession::kInitEnd[] = "/InitDirectDraw";
+const char CFaultSession::kFree[] = "FreeDirectDraw";
+const char CFaultSession::kFreeEnd[] = "/FreeDirectDraw";
+
+namespace {
+
+SIZE ClientSize(HWND hWnd)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+} // namespace
+
+CFaultSession::CFaultSession()
+    : m_fake(FakeDDraw::Instance()), m_nSurfacesBefore(0)
+{
+}
+
+CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
+{
+    m_fake.Reset();
+    m_outcome = Outcome();
+    m_nSurfacesBefore = LiveDDSurfaces();
+    for (const Answer& answer : answers)
+        m_fake.FailCallAt(answer.index, answer.hr);
+    {
+        CMessageBoxWatcher watcher;
+        CStressDlg dlg;
+        size_t nRenderStart = 0;
+        dlg.m_onHook = [&](CStressDlg::Hook hook, bool bAfter) {
+            static const char* const notes[][2] = {
+                {kRender, kRenderEnd}, {kInit, kInitEnd}, {kFree, kFreeEnd}};
+            m_fake.Note(notes[hook][bAfter]);
+            if (hook == CStressDlg::kRender && !bAfter)
+                nRenderStart = m_fake.Calls().size();
+            if (hook == CStressDlg::kRender && bAfter)
+                CheckFrame(dlg, nRenderStart);
+        };
+        RunInitialised(dlg, [&] { Play(dlg); });
+        for (const CMessageBoxWatcher::Box& box : watcher.Seen())
+            m_outcome.messages.push_back(box.text);
+    }
+    m_outcome.nLiveSurfaces = LiveDDSurfaces() - m_nSurfacesBefore;
+    m_outcome.problems = m_fake.Problems();
+    m_outcome.calls = m_fake.Calls();
+    return m_outcome;
+}
+
+void CFaultSession::Play(CStressDlg& dlg)
+{
+    const HWND hWnd = dlg.GetSafeHwnd();
+
+    Step("resize");
+    SetClientSize(hWnd, 160, 120);
+    Step("paint");
+    Repaint(hWnd);
+    Step("wheel away");
+    TurnWheel(hWnd, WHEEL_DELTA);
+    Step("wheel away");
+    TurnWheel(hWnd, WHEEL_DELTA);
+    Step("wheel toward");
+    TurnWheel(hWnd, -WHEEL_DELTA);
+    Step("resize");
+    SetClientSize(hWnd, 176, 112);
+
+    Step("minimise");
+    SystemCommand(hWnd, SC_MINIMIZE);
+    Step("paint minimised");
+    Repaint(hWnd);
+    Step("restore");
+    SystemCommand(hWnd, SC_RESTORE);
+
+    // The About box runs its own loop; the main window is painted under it.
+    Step("about");
+    CModalTask closeAbout([&] {
+        Repaint(hWnd);
+        ::PostMessageW(FindOwnedDialog(hWnd), WM_COMMAND, IDOK, 0);
+    });
+    SystemCommand(hWnd, IDM_ABOUTBOX);
+
+    Step("display mode change");
+    m_fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
+    Repaint(hWnd);
+    Step("lost at the lock");
+    m_fake.LoseSurface(dlg.Screen().BackBuffer());
+    Repaint(hWnd);
+    Step("lost at the present");
+    m_fake.LoseSurface(dlg.Screen().PrimarySurface());
+    Repaint(hWnd);
+
+    m_outcome.nProbeBegin = m_fake.Calls().size();
+    Step("probe");
+    SetClientSize(hWnd, 150, 110);
+    Repaint(hWnd);
+    m_outcome.nSurfacesAtProbe = LiveDDSurfaces() - m_nSurfacesBefore;
+    m_outcome.bDirectDrawAtProbe = dlg.Screen().DirectDrawObject() != nullptr;
+    if (m_outcome.bDirectDrawAtProbe)
+        m_outcome.probeFault = DisplayDifferences(dlg);
+    m_outcome.nProbeEnd = m_fake.Calls().size();
+
+    Step("close");
+    SystemCommand(hWnd, SC_CLOSE);
+}
+
+void CFaultSession::Step(const char* pszName)
+{
+    m_fake.Note(std::string("== ") + pszName);
+}
+
+void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
+{
+    const FakeSurface* pBack = m_fake.Surface(dlg.Screen().BackBuffer());
+    const int nBack = m_fake.IdOf(dlg.Screen().BackBuffer());
+    bool bFilled = false, bLocked = false, bTextCopied = false;
+    const std::vector<FakeCall>& calls = m_fake.Calls();
+    for (size_t i = nStart; i < calls.size(); ++i) {
+        if (calls[i].object != nBack)
+            continue;
+        const bool bOk = SUCCEEDED(calls[i].result);
+        if (calls[i].method == "IDirectDrawSurface7::Blt" && (calls[i].flags & DDBLT_COLORFILL))
+            bFilled = bOk;
+        else if (calls[i].method == "IDirectDrawSurface7::Lock")
+            bLocked = bOk;
+        else if (calls[i].method == "IDirectDrawSurface7::BltFast")
+            bTextCopied = bOk;
+    }
+
+    ::GdiFlush();
+    const PixelView frame = ViewOf(pBack->Bitmap());
+    const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
+    const RECT rcText = pText ? TextRectOf(pText->Bitmap()) : RECT{0, 0, 0, 0};
+    std::string fault;
+    if (bLocked || bFilled) {
+        const SIZE client = ClientSize(dlg.GetSafeHwnd());
+        const DDSURFACEDESC2 desc = DescOf(pBack->Bitmap());
+        const CFramePicture expected = bLocked
+            ? CFramePicture(desc, client.cx, client.cy, static_cast<int8_t>(dlg.RingShift()))
+            : CFramePicture(desc);
+        // Without the fill only the pixels that the rings reach are known.
+        PixelView area = frame;
+        PixelView want = expected.View();
+        if (!bFilled) {
+            const RECT rcRings = {0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
+            area = area.Crop(rcRings);
+            want = want.Crop(rcRings);
+        }
+        const long n = CountDifferences(area, want, bTextCopied ? &rcText : nullptr);
+        if (n)
+            fault += std::to_string(n) + (bLocked ? " pixels are not the rings" : " pixels are not black");
+    }
+    if (bTextCopied) {
+        const long n = CountDifferences(frame.Crop(rcText), ViewOf(pText->Bitmap()));
+        if (n)
+            fault += (fault.empty() ? "" : "; ") + std::to_string(n) + " pixels are not the text";
+    }
+    if (!fault.empty())
+        m_outcome.frameFaults.push_back("frame from call " + std::to_string(nStart) + ": " + fault);
+}

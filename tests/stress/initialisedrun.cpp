@@ -1,0 +1,43 @@
+#include "initialisedrun.h"
+
+#include "stressdlg.h"
+#include "winapp.h"
+
+namespace {
+
+struct PendingStep {
+    CStressDlg* pDlg;
+    std::function<void()> step;
+    UINT_PTR nTimer;
+};
+
+PendingStep* g_pPending = nullptr;
+
+void CALLBACK OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR /*nIDEvent*/, DWORD /*dwTime*/)
+{
+    PendingStep* p = g_pPending;
+    if (!p || !p->pDlg->IsInitialised() || !::IsWindowVisible(p->pDlg->GetSafeHwnd()))
+        return;
+    // Once only, and before the step: it may run loops of its own.
+    ::KillTimer(nullptr, p->nTimer);
+    g_pPending = nullptr;
+    p->step();
+}
+
+} // namespace
+
+INT_PTR RunInitialised(CStressDlg& dlg, std::function<void()> step)
+{
+    PendingStep pending = { &dlg, std::move(step), 0 };
+    pending.nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &OnTimer);
+    g_pPending = &pending;
+    // As the application's start-up does: the About box is owned by it.
+    AfxGetApp()->m_pMainWnd = &dlg;
+    const INT_PTR nResult = dlg.DoModal();
+    AfxGetApp()->m_pMainWnd = nullptr;
+    if (g_pPending) {
+        ::KillTimer(nullptr, pending.nTimer);
+        g_pPending = nullptr;
+    }
+    return nResult;
+}

@@ -1,0 +1,42 @@
+#pragma once
+#include <windows.h>
+#include <ddraw.h>
+
+#include <string>
+
+class CStressDlg;
+
+// What the screen shows of the dialog's client area (as far as it lies on the
+// screen), read through the
+// screen's DC into a 32-bit DIB after pumping messages for 300 ms: Wine puts
+// a program's pixels on the screen only while the program is idle.
+class CScreenFrame {
+public:
+    explicit CScreenFrame(const CStressDlg& dlg);
+    ~CScreenFrame();
+    CScreenFrame(const CScreenFrame&) = delete;
+    CScreenFrame& operator=(const CScreenFrame&) = delete;
+
+    // Compares the frame outside the timing text with the rings for the
+    // client size and the dialog's shift, drawn in the back buffer's format.
+    // A channel narrower than 8 bits may be off by one step of a 5-bit
+    // channel: at X depth 15 Wine shows a 5-6-5 back buffer on a 5-5-5
+    // screen. Empty when they match, else what differs.
+    std::string DifferencesFromRings() const;
+    // Pixels outside the timing text that are not of the colour.
+    long PixelsNotOf(COLORREF cr) const;
+
+    const DDSURFACEDESC2& BackBufferDesc() const { return m_desc; }
+    COLORREF Pixel(LONG x, LONG y) const;
+
+private:
+    bool InText(LONG x, LONG y) const;
+
+    DDSURFACEDESC2 m_desc;
+    SIZE m_clientFull;  // the whole client area
+    SIZE m_client;      // the part of it on the screen, which is read
+    RECT m_rcText;  // in client coordinates; empty without a text surface
+    int m_nShift;
+    HBITMAP m_hBitmap;
+    const DWORD* m_pBits;
+};

@@ -1,0 +1,5 @@
+#include "stressapp.h"
+
+CStressApp theApp;
+
+CStressApp::CStressApp() = default;

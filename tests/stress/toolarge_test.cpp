@@ -1,0 +1,49 @@
+// A client area too large for any surface, on the fake DirectDraw: Wine's
+// DirectDraw makes such surfaces without complaint and only fails to find
+// their memory when they are first used, so the refusal at creation that
+// the dialog is written for is shown here.
+#include <gtest/gtest.h>
+
+#include "fakeddraw.h"
+#include "fakeframe.h"
+#include "freesizing.h"
+#include "initialisedrun.h"
+#include "messageboxwatcher.h"
+#include "runguard.h"
+#include "stressdlg.h"
+#include "surfacecount.h"
+#include "windowsteps.h"
+
+TEST(TooLarge, TheSetUpFailsWithItsMessageAndTheNextSaneSizeRecovers)
+{
+    CRunGuard guard(60000);
+    guard.Begin("a client area too large for a surface");
+    FakeDDraw& fake = FakeDDraw::Instance();
+    fake.Reset();
+    const int nSurfacesBefore = LiveDDSurfaces();
+    std::vector<std::wstring> boxes;
+    {
+        CMessageBoxWatcher watcher;
+        CStressDlg dlg;
+        RunInitialised(dlg, [&] {
+            const HWND hWnd = dlg.GetSafeHwnd();
+            CFreeSizing freeSizing(hWnd);
+            const int nFrames = dlg.Renders();
+            SetClientSize(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
+            Repaint(hWnd);
+            EXPECT_EQ(nullptr, dlg.Screen().BackBuffer());
+            EXPECT_EQ(nFrames, dlg.Renders()) << "nothing to draw into";
+
+            SetClientSize(hWnd, 150, 110);
+            Repaint(hWnd);
+            EXPECT_EQ("", DisplayDifferences(dlg));
+            SystemCommand(hWnd, SC_CLOSE);
+        });
+        for (const CMessageBoxWatcher::Box& box : watcher.Seen())
+            boxes.push_back(box.text);
+    }
+    guard.End();
+    EXPECT_EQ(std::vector<std::wstring>{L"Failed initializing DirectDraw"}, boxes);
+    EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces());
+    EXPECT_EQ("", fake.Problems());
+}

@@ -1,0 +1,16 @@
+#pragma once
+#include <windows.h>
+
+// What a user or the system does to the main window, each done synchronously:
+// when the call returns, the window has handled it.
+
+// Gives the window a client area of cx x cy, as dragging its frame would.
+void SetClientSize(HWND hWnd, int cx, int cy);
+// Invalidates the whole client area and has it painted now.
+void Repaint(HWND hWnd);
+// One wheel message with the given delta, the cursor at the client's centre.
+void TurnWheel(HWND hWnd, short zDelta);
+// A system command, as the system menu or the frame's buttons send it.
+void SystemCommand(HWND hWnd, UINT nID);
+// The visible dialog of this thread that hOwner owns (the About box), or null.
+HWND FindOwnedDialog(HWND hOwner);
