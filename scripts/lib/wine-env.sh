@@ -15,9 +15,9 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
 
-# Starts an Xvfb of the given depth (default 24), of VELMORA_XVFB_SIZE
-# (default 1600x1200), and exports DISPLAY and its depth
-# (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
+# Starts an Xvfb of the given depth (default 24), VELMORA_XVFB_SIZE large
+# (default 1600x1200), and exports DISPLAY and its
+# depth (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 velmora_start_xvfb() {
   local depth="${1:-24}" fifo display
   fifo=$(mktemp -u)

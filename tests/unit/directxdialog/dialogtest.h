@@ -1,0 +1,50 @@
+#pragma once
+#include <windows.h>
+
+#include <functional>
+#include <ostream>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "fakeddrawtest.h"
+#include "messageboxwatcher.h"
+
+// A test of a DirectDraw dialog on the fake: every message box the test
+// provokes is read and closed, and the fake's reference checks run at the end.
+class DialogTest : public FakeDDrawTest {
+protected:
+    // The texts of the message boxes answered so far, in order.
+    std::vector<std::wstring> BoxTexts() const;
+
+    // The log from index from on, reduced to the test's notes and the calls of
+    // the given methods ("IDirectDrawSurface7::Blt"), by method name.
+    std::vector<std::string> Trace(size_t from, const std::set<std::string>& methods = {}) const;
+
+    CMessageBoxWatcher boxes;
+};
+
+class CDialog;
+
+// Runs dlg modally with step inside its loop, once it is shown, and ends it
+// afterwards, also when a failed assertion left the step early.
+void RunDialog(CDialog& dlg, const std::function<void()>& step);
+
+// Rectangles compared and printed by GoogleTest assertions.
+inline bool operator==(const RECT& a, const RECT& b)
+{
+    return ::EqualRect(&a, &b) != FALSE;
+}
+
+inline void PrintTo(const RECT& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
+}
+
+// Gives the window a client area of cx x cy through SetWindowPos.
+void ResizeClient(HWND hWnd, int cx, int cy);
+SIZE ClientSize(HWND hWnd);
+// The client area's rectangle on the screen.
+RECT ClientOnScreen(HWND hWnd);
+// Invalidates the whole client area and paints it now.
+void Repaint(HWND hWnd);

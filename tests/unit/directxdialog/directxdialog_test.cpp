@@ -1,0 +1,333 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <functional>
+#include <memory>
+
+#include "defaultrecorder.h"
+#include "dialogtest.h"
+#include "fakesurface.h"
+#include "recordingdlg.h"
+
+using ::testing::ElementsAre;
+using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
+
+namespace {
+
+const char kCreateSurface[] = "IDirectDraw7::CreateSurface";
+const char kBlt[] = "IDirectDrawSurface7::Blt";
+
+const std::wstring kInitFailed = L"Failed initializing DirectDraw";
+const std::wstring kSurfaceFailed = L"Failed creating DirectDraw Surface";
+
+using DirectXDialogTest = DialogTest;
+
+bool SameSize(SIZE size, const FakeSurface* pSurface)
+{
+    return pSurface && LONG(pSurface->Width()) == size.cx && LONG(pSurface->Height()) == size.cy;
+}
+
+TEST_F(DirectXDialogTest, SizeBeforeTheInitialisationCreatesNothing)
+{
+    CRecordingDlg dlg;
+    size_t nCallsBeforeInit = 0;
+    dlg.m_beforeInit = [&] {
+        ResizeClient(dlg.GetSafeHwnd(), 200, 120);
+        ::SetWindowPos(dlg.GetSafeHwnd(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        nCallsBeforeInit = fake.Calls().size();
+    };
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        // The initialisation then opens the screen at the size set before it.
+        EXPECT_EQ(TRUE, dlg.m_bInitResult);
+        EXPECT_THAT(dlg.m_initResults, ElementsAre(S_OK));
+        EXPECT_TRUE(SameSize({200, 120}, fake.Surface(dlg.m_Screen.BackBuffer())));
+        ASSERT_NE(nullptr, dlg.m_pWorkSurface);
+        EXPECT_TRUE(SameSize({200, 120}, fake.Surface(dlg.m_pWorkSurface->SurfaceInterface())));
+        EXPECT_EQ(ClientOnScreen(hWnd), dlg.m_Screen.ClientRectOnScreen());
+    });
+    EXPECT_EQ(0u, nCallsBeforeInit) << fake.LogText();
+    EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(DirectXDialogTest, OnlyAClientWithoutHeightSkipsTheSetUp)
+{
+    // DirectDraw fails at once, so the attempt shows and nothing is made.
+    struct Case {
+        const char* what;
+        UINT nIDTemplate;
+        size_t nAttempts;
+        std::vector<std::wstring> boxes;
+        BOOL bInitResult;
+    };
+    const Case cases[] = {
+        {"no height", IDD_DXTEST_FLAT, 0, {}, TRUE},
+        {"no width", IDD_DXTEST_NARROW, 1, {kInitFailed}, FALSE},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        fake.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever);
+        const size_t nBoxesBefore = boxes.Seen().size();
+        CRecordingDlg dlg(c.nIDTemplate);
+        RunDialog(dlg, [&] {
+            // Without a DirectDraw object nothing is drawn, and nothing retried.
+            Repaint(dlg.GetSafeHwnd());
+        });
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(c.boxes, std::vector<std::wstring>(texts.begin() + nBoxesBefore, texts.end()));
+        EXPECT_EQ(c.nAttempts, fake.Count("DirectDrawCreateEx"));
+        EXPECT_EQ(c.bInitResult, dlg.m_bInitResult);
+        EXPECT_THAT(dlg.m_frames, IsEmpty());
+        EXPECT_EQ(nullptr, dlg.m_pWorkSurface);
+    }
+}
+
+TEST_F(DirectXDialogTest, SizeRecreatesEverythingAtTheNewClientSizeAndDrawsAFrame)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> before;
+        std::function<void(HWND)> size;
+    };
+    const Case cases[] = {
+        {"resize", [](HWND) {}, [](HWND hWnd) { ResizeClient(hWnd, 300, 200); }},
+        {"maximise", [](HWND) {}, [](HWND hWnd) { ::ShowWindow(hWnd, SW_MAXIMIZE); }},
+        {"restore after minimise", [](HWND hWnd) { ::ShowWindow(hWnd, SW_MINIMIZE); },
+         [](HWND hWnd) { ::ShowWindow(hWnd, SW_RESTORE); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingDlg dlg;
+        RunDialog(dlg, [&] {
+            const HWND hWnd = dlg.GetSafeHwnd();
+            c.before(hWnd);
+            const SIZE before = ClientSize(hWnd);
+            IDirectDraw7* pOldDirectDraw = dlg.m_Screen.DirectDrawObject();
+            IDirectDrawSurface7* pOldPrimary = dlg.m_Screen.PrimarySurface();
+            IDirectDrawSurface7* pOldBackBuffer = dlg.m_Screen.BackBuffer();
+            const size_t from = fake.Calls().size();
+            const size_t nFrames = dlg.m_frames.size();
+
+            c.size(hWnd);
+
+            const SIZE after = ClientSize(hWnd);
+            ASSERT_NE(before.cx, after.cx);
+            EXPECT_THAT(Trace(from, {"DirectDrawCreateEx", kCreateSurface, kBlt}),
+                        ElementsAre("FreeDirectDraw", "InitDirectDraw", "DirectDrawCreateEx",
+                                    kCreateSurface, kCreateSurface, kCreateSurface, "Render", kBlt));
+            for (IUnknown* pOld : std::initializer_list<IUnknown*>{pOldDirectDraw, pOldPrimary, pOldBackBuffer})
+                EXPECT_EQ(0u, fake.Find(pOld)->Refs()) << fake.Find(pOld)->Name();
+            EXPECT_TRUE(SameSize(after, fake.Surface(dlg.m_Screen.BackBuffer())));
+            ASSERT_NE(nullptr, dlg.m_pWorkSurface);
+            EXPECT_TRUE(SameSize(after, fake.Surface(dlg.m_pWorkSurface->SurfaceInterface())));
+            ASSERT_EQ(nFrames + 1, dlg.m_frames.size());
+            EXPECT_EQ(after.cx, dlg.m_frames.back().client.cx);
+            EXPECT_EQ(after.cy, dlg.m_frames.back().client.cy);
+            EXPECT_EQ(dlg.m_Screen.BackBuffer(), dlg.m_frames.back().pBackBuffer);
+            EXPECT_EQ(ClientOnScreen(hWnd), dlg.m_Screen.ClientRectOnScreen());
+        });
+        EXPECT_THAT(BoxTexts(), IsEmpty());
+    }
+}
+
+TEST_F(DirectXDialogTest, MinimisingDeletesTheWorkSurfaceKeepsTheScreenAndDrawsOnce)
+{
+    CDefaultRecorder recorder({WM_PAINT});
+    CRecordingDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        IDirectDraw7* pDirectDraw = dlg.m_Screen.DirectDrawObject();
+        IDirectDrawSurface7* pBackBuffer = dlg.m_Screen.BackBuffer();
+        const std::string workRelease = fake.CallName(dlg.m_pWorkSurface->SurfaceInterface(), "Release");
+        const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
+        size_t from = fake.Calls().size();
+
+        ::ShowWindow(hWnd, SW_MINIMIZE);
+
+        ASSERT_TRUE(::IsIconic(hWnd));
+        EXPECT_THAT(fake.CallNames(from),
+                    ElementsAre("FreeDirectDraw", workRelease, "InitDirectDraw",
+                                fake.CallName(pDirectDraw, "TestCooperativeLevel"), "Render", present));
+        EXPECT_EQ(nullptr, dlg.m_pWorkSurface);
+        EXPECT_EQ(S_OK, dlg.m_initResults.back());
+        EXPECT_EQ(pDirectDraw, dlg.m_Screen.DirectDrawObject());
+        EXPECT_EQ(pBackBuffer, dlg.m_Screen.BackBuffer());
+        EXPECT_EQ(0, dlg.m_frames.back().client.cx);
+        EXPECT_EQ(0, dlg.m_frames.back().client.cy);
+
+        // Paints while minimised draw nothing but still get the default handling.
+        from = fake.Calls().size();
+        ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+        EXPECT_THAT(fake.CallNames(from), ElementsAre("Default WM_PAINT"));
+    });
+    EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
+{
+    const HRESULT kOutOfMemory = DDERR_OUTOFMEMORY;
+    struct Case {
+        const char* what;
+        std::function<void(FakeDDraw&)> inject;
+        std::vector<std::wstring> boxes;       // after the initialisation and one resize
+        std::vector<HRESULT> initResults;
+        bool bFrames;
+    };
+    const Case cases[] = {
+        // Without a DirectDraw object a resize tries nothing again.
+        {"DirectDraw object",
+         [](FakeDDraw& f) { f.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever); },
+         {kInitFailed}, {E_FAIL}, false},
+        {"primary surface",
+         [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_GENERIC, 1, FakeDDraw::kForever); },
+         {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
+        // The third surface of each set-up is the work surface.
+        {"work surface",
+         [&](FakeDDraw& f) { f.Fail(kCreateSurface, kOutOfMemory, 3, 1); f.Fail(kCreateSurface, kOutOfMemory, 6, 1); },
+         {kSurfaceFailed, kSurfaceFailed}, {kOutOfMemory, kOutOfMemory}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        c.inject(fake);
+        const size_t nBoxesBefore = boxes.Seen().size();
+        {
+            CRecordingDlg dlg;
+            RunDialog(dlg, [&] {
+                ResizeClient(dlg.GetSafeHwnd(), 260, 170);
+                Repaint(dlg.GetSafeHwnd());
+                // The dialog runs on without what failed.
+                EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd()));
+            });
+            EXPECT_EQ(c.initResults, dlg.m_initResults);
+            EXPECT_EQ(FALSE, dlg.m_bInitResult);
+            EXPECT_EQ(nullptr, dlg.m_pWorkSurface);
+            EXPECT_EQ(c.bFrames, !dlg.m_frames.empty());
+        }
+        const std::vector<CMessageBoxWatcher::Box> seen(boxes.Seen().begin() + nBoxesBefore, boxes.Seen().end());
+        ASSERT_EQ(c.boxes.size(), seen.size());
+        for (size_t i = 0; i < seen.size(); ++i) {
+            EXPECT_EQ(c.boxes[i], seen[i].text);
+            EXPECT_THAT(seen[i].buttons, ElementsAre(IDOK));
+        }
+        ExpectAllReleased();
+    }
+}
+
+TEST_F(DirectXDialogTest, DisplayModeChangeRecreatesEverythingBeforeTheFrame)
+{
+    struct Case {
+        HRESULT hrCooperativeLevel;
+        std::vector<std::string> trace;
+    };
+    const Case cases[] = {
+        {DDERR_WRONGMODE, {"IDirectDraw7::TestCooperativeLevel", "FreeDirectDraw", "InitDirectDraw",
+                           "DirectDrawCreateEx", "Render", kBlt}},
+        // Any other answer is no mode change: the frame goes on.
+        {DDERR_EXCLUSIVEMODEALREADYSET, {"IDirectDraw7::TestCooperativeLevel", "Render", kBlt}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hrCooperativeLevel);
+        CRecordingDlg dlg;
+        RunDialog(dlg, [&] {
+            const HWND hWnd = dlg.GetSafeHwnd();
+            const size_t from = fake.Calls().size();
+            fake.Fail("IDirectDraw7::TestCooperativeLevel", c.hrCooperativeLevel);
+
+            Repaint(hWnd);
+
+            EXPECT_THAT(Trace(from, {"IDirectDraw7::TestCooperativeLevel", "DirectDrawCreateEx", kBlt}),
+                        ElementsAreArray(c.trace));
+            // The frame goes to the screen as it is now, at the current size.
+            EXPECT_EQ(dlg.m_Screen.BackBuffer(), dlg.m_frames.back().pBackBuffer);
+            EXPECT_EQ(ClientSize(hWnd).cx, dlg.m_frames.back().client.cx);
+            EXPECT_EQ(ClientSize(hWnd).cy, dlg.m_frames.back().client.cy);
+            EXPECT_EQ(fake.IdOf(dlg.m_Screen.PrimarySurface()), fake.Last(kBlt)->object);
+        });
+    }
+}
+
+TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresAndRendersOnceMore)
+{
+    CRecordingDlg dlg;
+    RunDialog(dlg, [&] {
+        const size_t from = fake.Calls().size();
+        fake.LoseAllSurfaces();
+
+        Repaint(dlg.GetSafeHwnd());
+
+        EXPECT_THAT(Trace(from, {kBlt, "IDirectDraw7::RestoreAllSurfaces"}),
+                    ElementsAre("Render", kBlt, "RestoreSurfaces", "IDirectDraw7::RestoreAllSurfaces", "Render"));
+        EXPECT_EQ(DDERR_SURFACELOST, fake.Last(kBlt)->result);
+    });
+}
+
+TEST_F(DirectXDialogTest, EraseBackgroundPaintsNothingAndAnswersFalse)
+{
+    CRecordingDlg dlg;
+    RunDialog(dlg, [&] {
+        const SIZE client = ClientSize(dlg.GetSafeHwnd());
+        FakeBitmap placeholder(client.cx, client.cy, FakePixelFormat::Rgb32());
+        const RECT all = {0, 0, client.cx, client.cy};
+        placeholder.Fill(all, 0x123456);
+        HDC hdc = ::CreateCompatibleDC(nullptr);
+        HGDIOBJ hOld = ::SelectObject(hdc, placeholder.Handle());
+
+        EXPECT_EQ(FALSE, dlg.SendMessage(WM_ERASEBKGND, reinterpret_cast<WPARAM>(hdc)));
+
+        ::SelectObject(hdc, hOld);
+        ::DeleteDC(hdc);
+        ::GdiFlush();
+        int nChanged = 0;
+        for (LONG y = 0; y < client.cy; ++y)
+            for (LONG x = 0; x < client.cx; ++x)
+                nChanged += placeholder.Pixel(x, y) != 0x123456;
+        EXPECT_EQ(0, nChanged);
+    });
+}
+
+TEST_F(DirectXDialogTest, MoveSendsTheNextFrameToTheNewPlace)
+{
+    CRecordingDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        const RECT before = ClientOnScreen(hWnd);
+        const size_t from = fake.Calls().size();
+
+        ::SetWindowPos(hWnd, nullptr, 310, 220, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+        Repaint(hWnd);
+
+        const RECT after = ClientOnScreen(hWnd);
+        ASSERT_NE(before.left, after.left);
+        EXPECT_THAT(Trace(from, {"DirectDrawCreateEx", kCreateSurface, kBlt}), ElementsAre("Render", kBlt));
+        EXPECT_EQ(after, dlg.m_Screen.ClientRectOnScreen());
+        ASSERT_TRUE(fake.Last(kBlt)->hasRect);
+        EXPECT_EQ(after, fake.Last(kBlt)->rect);
+    });
+}
+
+TEST_F(DirectXDialogTest, DestroyDeletesTheWorkSurfaceAndTheObjectReleasesTheRest)
+{
+    auto dlg = std::make_unique<CRecordingDlg>();
+    IDirectDraw7* pDirectDraw = nullptr;
+    IDirectDrawSurface7* pWork = nullptr;
+    size_t from = 0;
+    RunDialog(*dlg, [&] {
+        pDirectDraw = dlg->m_Screen.DirectDrawObject();
+        pWork = dlg->m_pWorkSurface->SurfaceInterface();
+        from = fake.Calls().size();
+    });
+
+    EXPECT_THAT(fake.CallNames(from), ElementsAre("FreeDirectDraw", fake.CallName(pWork, "Release")));
+    EXPECT_EQ(nullptr, dlg->m_pWorkSurface);
+    EXPECT_EQ(pDirectDraw, dlg->m_Screen.DirectDrawObject());
+    // DirectDraw object, primary surface, back buffer and clipper.
+    EXPECT_EQ(4, fake.LiveCount());
+
+    dlg.reset();
+    EXPECT_EQ(0, fake.LiveCount());
+}
+
+} // namespace

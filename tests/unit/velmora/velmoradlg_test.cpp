@@ -1,0 +1,478 @@
+#include <gtest/gtest.h>
+#include <gmock/gmock.h>
+
+#include <cstring>
+#include <functional>
+#include <string>
+
+#include "defaultrecorder.h"
+#include "fakesurface.h"
+#include "framepicture.h"
+#include "modaltask.h"
+#include "resource.h"
+#include "velmoradlgtest.h"
+#include "velmoratestdlg.h"
+#include "winapp.h"
+#include "wnd.h"
+
+using ::testing::ElementsAre;
+using ::testing::IsEmpty;
+
+namespace {
+
+const char kBltFast[] = "IDirectDrawSurface7::BltFast";
+const char kCreateSurface[] = "IDirectDraw7::CreateSurface";
+const std::wstring kTextFailed = L"Failed creating Text Surface";
+
+using VelmoraDialogTest = VelmoraDlgTest;
+
+FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
+{
+    return dlg.m_pTextSurface ? FakeDDraw::Instance().Surface(dlg.m_pTextSurface->SurfaceInterface()) : nullptr;
+}
+
+// How the dialog's client area on the display differs from background with
+// the text surface's picture over it at (20, 20), when there is one.
+std::string PresentedDifferences(const CVelmoraTestDlg& dlg, const FakeBitmap& background,
+                                 const FakeBitmap* pText)
+{
+    const FakeBitmap* pDisplay = FakeDDraw::Instance().Display();
+    if (!pDisplay)
+        return "nothing presented";
+    const RECT rc = ClientOnScreen(dlg.GetSafeHwnd());
+    return FrameDifferences(*pDisplay, {rc.left, rc.top}, background, pText);
+}
+
+bool EndsWith(const std::string& text, const std::string& end)
+{
+    return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+SIZE SurfaceSize(const FakeSurface& surface)
+{
+    return {LONG(surface.Width()), LONG(surface.Height())};
+}
+
+struct DialogSearch {
+    HWND hMain;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindOtherDialog(HWND hWnd, LPARAM lParam)
+{
+    DialogSearch* pSearch = reinterpret_cast<DialogSearch*>(lParam);
+    if (hWnd != pSearch->hMain && CWnd::FromHandlePermanent(hWnd))
+        pSearch->hFound = hWnd;
+    return !pSearch->hFound;
+}
+
+// A window of this thread that the framework runs, other than hMain.
+HWND OtherDialog(HWND hMain)
+{
+    DialogSearch search = {hMain, nullptr};
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindOtherDialog, reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
+void Wheel(CVelmoraTestDlg& dlg, short zDelta)
+{
+    dlg.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, zDelta), MAKELPARAM(50, 60));
+}
+
+TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
+{
+    struct Case {
+        DWORD dwElapsed;
+        const char* text;
+    };
+    const Case cases[] = {
+        {5, "time:    5ms"},
+        {9999, "time: 9999ms"},
+        {12345, "time: 12345ms"},
+        // Read as signed.
+        {0xFFFFFFFF, "time:   -1ms"},
+    };
+    for (const Case& c : cases) {
+        char text[128];
+        std::memset(text, 'x', sizeof text);
+        FormatFrameTime(c.dwElapsed, text, sizeof text);
+        EXPECT_STREQ(c.text, text);
+    }
+}
+
+TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
+{
+    struct Case {
+        const char* what;
+        FakePixelFormat format;
+        DWORD t0;
+        DWORD t1;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"32-bit", FakePixelFormat::Rgb32(), 1000, 1005, "time:    5ms"},
+        // The counter wraps between the two readings.
+        {"16-bit", FakePixelFormat::Rgb565(), 0xFFFFFFFE, 3, "time:    5ms"},
+        // Wider than the ten underscores: cut off at the surface's edge.
+        {"24-bit", FakePixelFormat::Rgb24(), 0, 12345, "time: 12345ms"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        fake.SetDisplayFormat(c.format);
+        {
+            CDefaultRecorder recorder({WM_PAINT});
+            CVelmoraTestDlg dlg;
+            RunDialog(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+                IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
+                IDirectDrawSurface7* pText = dlg.m_pTextSurface->SurfaceInterface();
+                const size_t from = fake.Calls().size();
+                ScriptTicks({c.t0, c.t1});
+
+                Repaint(hWnd);
+
+                // The time covers the fill, the lock and the unlock; the default
+                // paint handling validates the window before the present.
+                std::vector<std::string> trace;
+                for (const std::string& name : fake.CallNames(from))
+                    if (!EndsWith(name, "::AddRef") && !EndsWith(name, "::Release"))
+                        trace.push_back(name);
+                EXPECT_THAT(trace, ElementsAre(fake.CallName(dlg.m_Screen.DirectDrawObject(), "TestCooperativeLevel"),
+                                               "GetTickCount", fake.CallName(pBack, "Blt"),
+                                               fake.CallName(pBack, "Lock"), fake.CallName(pBack, "Unlock"),
+                                               "GetTickCount", fake.CallName(pText, "Restore"),
+                                               fake.CallName(pText, "GetDC"), fake.CallName(pText, "ReleaseDC"),
+                                               fake.CallName(pBack, "BltFast"), "Default WM_PAINT",
+                                               fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt"),
+                                               "Default WM_PAINT"));
+
+                const FakeSurface& text = *TextSurfaceOf(dlg);
+                const auto expectedText = TextPicture(c.format, SurfaceSize(text), true, c.text);
+                EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
+                EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(c.format, ClientSize(hWnd), 17), expectedText.get()));
+            });
+        }
+        ExpectAllReleased();
+    }
+}
+
+TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
+{
+    struct Case {
+        int8_t start;
+        short zDelta;
+        int8_t shift;
+    };
+    const Case cases[] = {
+        {17, -120, 16},
+        {31, 120, 0},
+        {0, -120, 31},
+        {5, 0, 4},
+        // Two notches in one message are one step.
+        {5, 240, 6},
+    };
+    CDefaultRecorder recorder({WM_MOUSEWHEEL});
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
+        for (const Case& c : cases) {
+            SCOPED_TRACE(testing::Message() << int(c.start) << " by " << c.zDelta);
+            dlg.m_nRingShift = c.start;
+            const size_t from = fake.Calls().size();
+            const size_t nDefaults = recorder.Calls().size();
+            ScriptTicks({40, 40});
+
+            const WPARAM wParam = MAKEWPARAM(MK_CONTROL, c.zDelta);
+            const LPARAM lParam = MAKELPARAM(-5, 700);
+            dlg.SendMessage(WM_MOUSEWHEEL, wParam, lParam);
+
+            EXPECT_EQ(c.shift, dlg.m_nRingShift);
+            // Render hands the message to the default handling once, the handler once more.
+            std::vector<std::string> trace;
+            for (const std::string& name : fake.CallNames(from))
+                if (name == present || name.compare(0, 8, "Default ") == 0)
+                    trace.push_back(name);
+            EXPECT_THAT(trace, ElementsAre("Default WM_MOUSEWHEEL", present, "Default WM_MOUSEWHEEL"));
+            ASSERT_EQ(nDefaults + 2, recorder.Calls().size());
+            for (size_t i = nDefaults; i < recorder.Calls().size(); ++i) {
+                EXPECT_EQ(wParam, recorder.Calls()[i].wParam);
+                EXPECT_EQ(lParam, recorder.Calls()[i].lParam);
+            }
+            const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
+                                                  "time:    0ms");
+            EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), ClientSize(hWnd), c.shift),
+                                               expectedText.get()));
+        }
+
+        dlg.m_nRingShift = 17;
+        for (int i = 0; i < 14; ++i)
+            Wheel(dlg, -WHEEL_DELTA);
+        EXPECT_EQ(3, dlg.m_nRingShift);
+    });
+}
+
+TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
+{
+    ASSERT_EQ(32, ::GetSystemMetrics(SM_CXICON));
+    ASSERT_EQ(32, ::GetSystemMetrics(SM_CYICON));
+    CDefaultRecorder recorder({WM_ICONERASEBKGND, WM_PAINT});
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        const FakeSurface* pOldText = TextSurfaceOf(dlg);
+
+        ::ShowWindow(hWnd, SW_MINIMIZE);
+
+        // The size message without height leaves no work surface but a new
+        // text surface, since the DirectDraw object remains.
+        ASSERT_TRUE(::IsIconic(hWnd));
+        EXPECT_EQ(nullptr, dlg.m_pWorkSurface);
+        ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+        EXPECT_NE(pOldText, TextSurfaceOf(dlg));
+        EXPECT_EQ(0u, pOldText->Refs());
+
+        // A real minimise leaves no client area; a window made iconic by its
+        // style alone keeps one (the frame allows no client under 104 wide).
+        struct Case {
+            const char* what;
+            std::function<void()> iconify;
+            POINT at;
+        };
+        const Case cases[] = {
+            {"minimised", [] {}, {-15, -15}},
+            {"iconic style, 105 x 80",
+             [&] {
+                 ::ShowWindow(hWnd, SW_RESTORE);
+                 ResizeClient(hWnd, 105, 80);
+                 ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | WS_MINIMIZE);
+             },
+             {37, 24}},
+        };
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.what);
+            c.iconify();
+            ASSERT_TRUE(::IsIconic(hWnd));
+            const size_t from = fake.Calls().size();
+            const size_t nIcons = IconDraws().size();
+            const size_t nDefaults = recorder.Calls().size();
+
+            ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_FRAME | RDW_UPDATENOW);
+
+            // Neither a frame nor the default paint handling: only the icon.
+            EXPECT_THAT(fake.CallNames(from), ElementsAre("Default WM_ICONERASEBKGND"));
+            ASSERT_EQ(nDefaults + 1, recorder.Calls().size());
+            ASSERT_EQ(nIcons + 1, IconDraws().size());
+            const IconDraw& icon = IconDraws().back();
+            EXPECT_EQ(c.at.x, icon.x);
+            EXPECT_EQ(c.at.y, icon.y);
+            EXPECT_EQ(dlg.m_hIcon, icon.hIcon);
+            EXPECT_EQ(reinterpret_cast<WPARAM>(icon.hdc), recorder.Calls().back().wParam);
+            EXPECT_EQ(0, recorder.Calls().back().lParam);
+            EXPECT_FALSE(::GetUpdateRect(hWnd, nullptr, FALSE));
+        }
+    });
+}
+
+TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
+{
+    struct Case {
+        UINT nID;
+        bool bAbout;
+    };
+    // The platform keeps the low four bits of a system command for itself.
+    const Case cases[] = {{16, true}, {19, true}, {32, false}};
+    CDefaultRecorder recorder({WM_SYSCOMMAND});
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.nID);
+            std::wstring caption;
+            std::vector<std::wstring> texts;
+            bool bIcon = false;
+            // Runs inside the About box's modal loop, if it opens.
+            CModalTask about([&] {
+                const HWND hAbout = OtherDialog(dlg.GetSafeHwnd());
+                if (!hAbout)
+                    return;
+                wchar_t text[128] = L"";
+                ::GetWindowTextW(hAbout, text, 128);
+                caption = text;
+                for (HWND hChild = ::GetWindow(hAbout, GW_CHILD); hChild; hChild = ::GetWindow(hChild, GW_HWNDNEXT)) {
+                    if (::SendMessageW(hChild, STM_GETICON, 0, 0))
+                        bIcon = true;
+                    ::GetWindowTextW(hChild, text, 128);
+                    if (text[0])
+                        texts.push_back(text);
+                }
+                ::PostMessageW(hAbout, WM_KEYDOWN, VK_RETURN, 0);
+            });
+            const size_t nDefaults = recorder.Calls().size();
+
+            dlg.SendMessage(WM_SYSCOMMAND, c.nID, MAKELPARAM(12, 34));
+
+            if (c.bAbout) {
+                EXPECT_TRUE(about.HasRun());
+                EXPECT_EQ(L"Info über Velmora", caption);
+                EXPECT_THAT(texts, testing::Contains(L"Velmora Version 1.0"));
+                EXPECT_THAT(texts, testing::Contains(L"OK"));
+                EXPECT_TRUE(bIcon);
+                EXPECT_EQ(nDefaults, recorder.Calls().size());
+            } else {
+                EXPECT_TRUE(caption.empty());
+                ASSERT_EQ(nDefaults + 1, recorder.Calls().size());
+                EXPECT_EQ(c.nID, recorder.Calls().back().wParam);
+                EXPECT_EQ(MAKELPARAM(12, 34), recorder.Calls().back().lParam);
+            }
+        }
+    });
+}
+
+TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnText)
+{
+    struct Case {
+        const char* what;
+        std::function<void(FakeDDraw&)> inject;
+        std::vector<std::wstring> boxes;
+        bool bSurface;
+    };
+    const Case cases[] = {
+        // The text surface is still attempted; its message follows the base's.
+        {"no DirectDraw object",
+         [](FakeDDraw& f) { f.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever); },
+         {L"Failed initializing DirectDraw", kTextFailed}, false},
+        // Primary surface, back buffer and work surface come first.
+        {"no surface", [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 4, 1); },
+         {kTextFailed}, false},
+        {"the underscores not drawn", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 1, 1); },
+         {kTextFailed}, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        c.inject(fake);
+        const size_t nBoxes = boxes.Seen().size();
+        IDirectDrawSurface7* pText = nullptr;
+        {
+            CVelmoraTestDlg dlg;
+            RunDialog(dlg, [&] {
+                EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd()));
+                ASSERT_EQ(c.bSurface, dlg.m_pTextSurface != nullptr);
+                if (!dlg.m_Screen.BackBuffer())
+                    return;
+                ScriptTicks({7, 7});
+                Repaint(dlg.GetSafeHwnd());
+                const auto rings = RingPicture(fake.DisplayFormat(), ClientSize(dlg.GetSafeHwnd()), 17);
+                if (c.bSurface) {
+                    pText = dlg.m_pTextSurface->SurfaceInterface();
+                    const FakeSurface& text = *TextSurfaceOf(dlg);
+                    const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), false, "time:    0ms");
+                    EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
+                    EXPECT_EQ("", PresentedDifferences(dlg, *rings, expectedText.get()));
+                } else {
+                    EXPECT_EQ(0u, fake.Count(kBltFast));
+                    EXPECT_EQ("", PresentedDifferences(dlg, *rings, nullptr));
+                }
+            });
+            EXPECT_EQ(nullptr, dlg.m_pTextSurface);
+            // The text surface went with the window, before the DirectDraw object.
+            if (pText) {
+                EXPECT_EQ(0u, fake.Find(pText)->Refs());
+                EXPECT_NE(0u, fake.Find(dlg.m_Screen.DirectDrawObject())->Refs());
+            }
+        }
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(c.boxes, std::vector<std::wstring>(texts.begin() + nBoxes, texts.end()));
+        ExpectAllReleased();
+    }
+}
+
+TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
+{
+    fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 1, FakeDDraw::kForever);
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        ScriptTicks({100, 105});
+
+        Repaint(hWnd);
+
+        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
+                                              "time:    5ms");
+        EXPECT_EQ("", PresentedDifferences(dlg, *BlackPicture(fake.DisplayFormat(), ClientSize(hWnd)),
+                                           expectedText.get()));
+        EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
+    });
+    EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
+{
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        Wheel(dlg, WHEEL_DELTA);
+        const FakeSurface* pOldText = TextSurfaceOf(dlg);
+        ScriptTicks({0, 3});
+
+        ResizeClient(hWnd, 420, 260);
+
+        EXPECT_EQ(18, dlg.m_nRingShift);
+        const FakeSurface* pText = TextSurfaceOf(dlg);
+        ASSERT_NE(nullptr, pText);
+        EXPECT_NE(pOldText, pText);
+        EXPECT_EQ(0u, pOldText->Refs());
+        EXPECT_EQ(fake.DirectDraw(dlg.m_Screen.DirectDrawObject()), pText->Owner());
+        // As large as the ten underscores on the screen's device context.
+        SIZE underscores;
+        HDC hdc = ::GetDC(nullptr);
+        ::GetTextExtentPoint32A(hdc, "__________", 10, &underscores);
+        ::ReleaseDC(nullptr, hdc);
+        EXPECT_EQ(underscores.cx, SurfaceSize(*pText).cx);
+        EXPECT_EQ(underscores.cy, SurfaceSize(*pText).cy);
+        // The frame of the resize, with the underscores showing right of its text.
+        const auto expectedText = TextPicture(fake.DisplayFormat(), underscores, true, "time:    3ms");
+        EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), {420, 260}, 18),
+                                           expectedText.get()));
+    });
+}
+
+TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
+{
+    CVelmoraTestDlg dlg;
+    EXPECT_EQ(17, dlg.m_nRingShift);
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        HMENU hMenu = ::GetSystemMenu(hWnd, FALSE);
+        const int nItems = ::GetMenuItemCount(hMenu);
+        ASSERT_GE(nItems, 3);
+        wchar_t text[64] = L"";
+        MENUITEMINFOW item = {};
+        item.cbSize = sizeof(item);
+        item.fMask = MIIM_FTYPE | MIIM_ID | MIIM_STRING;
+        item.dwTypeData = text;
+        item.cch = 64;
+        ASSERT_TRUE(::GetMenuItemInfoW(hMenu, nItems - 1, TRUE, &item));
+        EXPECT_EQ(UINT(MFT_STRING), item.fType);
+        EXPECT_EQ(16u, item.wID);
+        EXPECT_EQ(std::wstring(L"Inf&o über Velmora..."), text);
+        item.cch = 64;
+        ASSERT_TRUE(::GetMenuItemInfoW(hMenu, nItems - 2, TRUE, &item));
+        EXPECT_EQ(UINT(MFT_SEPARATOR), item.fType & MFT_SEPARATOR);
+        // Below the platform's own entries, which a fresh copy of the menu holds.
+        EXPECT_EQ(nullptr, ::GetSystemMenu(hWnd, TRUE));
+        EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
+
+        ASSERT_NE(nullptr, dlg.m_hIcon);
+        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.m_hIcon);
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_BIG));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_SMALL));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_QUERYDRAGICON));
+        EXPECT_EQ(17, dlg.m_nRingShift);
+    });
+    EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
+} // namespace
