@@ -11,7 +11,8 @@ BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
 END_MESSAGE_MAP()
 
 CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr)
+    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr),
+      m_bSettingUp(false), m_bResizedWhileSettingUp(false)
 {
 }
 
@@ -22,7 +23,7 @@ CDirectXDialog::~CDirectXDialog() = default;
 BOOL CDirectXDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    return SUCCEEDED(InitDirectDraw()) ? TRUE : FALSE;
+    return SUCCEEDED(SetUpDirectDraw()) ? TRUE : FALSE;
 }
 
 HRESULT CDirectXDialog::RestoreSurfaces()
@@ -53,6 +54,27 @@ HRESULT CDirectXDialog::InitDirectDraw()
     return S_OK;
 }
 
+// Opening the screen fits the window to the client size it was given. When
+// the system holds the window to other bounds (its smallest or largest
+// tracking size), the window takes another size while the set-up runs; set
+// up again from inside, the set-up would lose the screen it is building. So
+// the size message only marks the set-up, which runs once more at the size
+// the window took.
+HRESULT CDirectXDialog::SetUpDirectDraw()
+{
+    // A frame painted under a message box of the set-up may set up in turn.
+    const bool bWasSettingUp = m_bSettingUp;
+    m_bSettingUp = true;
+    m_bResizedWhileSettingUp = false;
+    HRESULT hr = InitDirectDraw();
+    if (m_bResizedWhileSettingUp) {
+        FreeDirectDraw();
+        hr = InitDirectDraw();
+    }
+    m_bSettingUp = bWasSettingUp;
+    return hr;
+}
+
 void CDirectXDialog::FreeDirectDraw()
 {
     delete m_pWorkSurface;
@@ -68,7 +90,7 @@ void CDirectXDialog::UpdateFrame()
     // After a display-mode change every surface has to be made anew.
     if (pDirectDraw->TestCooperativeLevel() == DDERR_WRONGMODE) {
         FreeDirectDraw();
-        InitDirectDraw();
+        SetUpDirectDraw();
     }
     if (!m_Screen.BackBuffer())
         return;
@@ -118,9 +140,12 @@ void CDirectXDialog::OnPaint()
 void CDirectXDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (m_Screen.DirectDrawObject()) {
+    if (m_bSettingUp) {
+        // The set-up's own window changes brought this; it sets up again once done.
+        m_bResizedWhileSettingUp = true;
+    } else if (m_Screen.DirectDrawObject()) {
         FreeDirectDraw();
-        InitDirectDraw();
+        SetUpDirectDraw();
         UpdateFrame();
     }
     m_Screen.RefreshWindowRect();

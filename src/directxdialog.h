@@ -43,6 +43,12 @@ protected:
     PixelLayout m_Layout;
 
     friend class CSurfaceLock;
+
+private:
+    HRESULT SetUpDirectDraw();
+
+    bool m_bSettingUp;              // InitDirectDraw is running
+    bool m_bResizedWhileSettingUp;  // and a size message came meanwhile
 };
 
 // Keeps the dialog's back buffer locked for the span of a scope, recovering

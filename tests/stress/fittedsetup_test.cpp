@@ -1,0 +1,74 @@
+// A set-up whose own window fitting resizes the window: the window is held
+// outside the system's tracking bounds when the screen is opened anew (as
+// after a display-mode change to a smaller desktop), so fitting it to its
+// client size makes the system give it another size in the middle of the
+// set-up. The dialog must end with one screen at the size the window took,
+// no failure shown and nothing leaked.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "fakeddraw.h"
+#include "fakeframe.h"
+#include "fakesurface.h"
+#include "freesizing.h"
+#include "initialisedrun.h"
+#include "messageboxwatcher.h"
+#include "runguard.h"
+#include "stressdlg.h"
+#include "surfacecount.h"
+#include "windowsteps.h"
+
+TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> setUpAgain;
+    };
+    FakeDDraw& fake = FakeDDraw::Instance();
+    const Case cases[] = {
+        {"a size message", [](HWND hWnd) { ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0); }},
+        {"a display-mode change",
+         [&](HWND hWnd) {
+             fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
+             Repaint(hWnd);
+         }},
+    };
+    CRunGuard guard(60000);
+    for (const Case& c : cases) {
+        guard.Begin(c.what);
+        fake.Reset();
+        const int nSurfacesBefore = LiveDDSurfaces();
+        size_t nBoxes = 0;
+        {
+            CMessageBoxWatcher watcher;
+            CStressDlg dlg;
+            RunInitialised(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                {
+                    CFreeSizing freeSizing(hWnd);
+                    SetClientSize(hWnd, 40, 30);  // narrower than the system allows
+                }
+                c.setUpAgain(hWnd);
+                RECT rc;
+                ::GetClientRect(hWnd, &rc);
+                EXPECT_GT(rc.right, 40) << c.what << ": the system widened the window";
+                const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
+                ASSERT_NE(nullptr, pBack) << c.what;
+                EXPECT_EQ(static_cast<DWORD>(rc.right), pBack->Width()) << c.what;
+                EXPECT_EQ(static_cast<DWORD>(rc.bottom), pBack->Height()) << c.what;
+                EXPECT_EQ(2, LiveDDSurfaces() - nSurfacesBefore) << c.what << ": one work and one text surface";
+
+                SetClientSize(hWnd, 150, 110);
+                Repaint(hWnd);
+                EXPECT_EQ("", DisplayDifferences(dlg)) << c.what;
+                SystemCommand(hWnd, SC_CLOSE);
+            });
+            nBoxes = watcher.Seen().size();
+        }
+        guard.End();
+        EXPECT_EQ(0u, nBoxes) << c.what;
+        EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces()) << c.what;
+        EXPECT_EQ("", fake.Problems()) << c.what;
+    }
+}
