@@ -2,100 +2,77 @@
 
 #include "ringpattern.h"
 
-double NowMs()
+namespace {
+
+double Now()
 {
-    static const double msPerTick = [] {
-        LARGE_INTEGER frequency;
-        QueryPerformanceFrequency(&frequency);
-        return 1000.0 / double(frequency.QuadPart);
+    static LARGE_INTEGER frequency = [] {
+        LARGE_INTEGER f;
+        ::QueryPerformanceFrequency(&f);
+        return f;
     }();
-    LARGE_INTEGER now;
-    QueryPerformanceCounter(&now);
-    return double(now.QuadPart) * msPerTick;
+    LARGE_INTEGER counter;
+    ::QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
 }
 
-void CFrameBenchDlg::SetClientSize(int width, int height)
+} // namespace
+
+const char* const CFrameBenchDlg::kStepNames[kStepCount] = {
+    "fill", "lock", "ring pattern", "unlock", "text", "copy", "present"};
+const char* const CFrameBenchDlg::kResizePartNames[kResizePartCount] = {
+    "FreeDirectDraw", "InitDirectDraw", "one frame"};
+
+CFrameBenchDlg::CFrameBenchDlg() = default;
+
+double CFrameBenchDlg::TimeFrame()
 {
-    RECT rc = {0, 0, width, height};
-    const DWORD style = static_cast<DWORD>(GetWindowLongW(m_hWnd, GWL_STYLE));
-    const DWORD exStyle = static_cast<DWORD>(GetWindowLongW(m_hWnd, GWL_EXSTYLE));
-    AdjustWindowRectEx(&rc, style, FALSE, exStyle);
-    SetWindowPos(m_hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                 SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    const double t0 = Now();
+    UpdateFrame();
+    return Now() - t0;
 }
 
-void CFrameBenchDlg::ClientSize(int* pWidth, int* pHeight) const
+void CFrameBenchDlg::TimeSteps(double seconds[kStepCount])
 {
     RECT rc;
     GetClientRect(&rc);
-    *pWidth = rc.right - rc.left;
-    *pHeight = rc.bottom - rc.top;
-}
-
-double CFrameBenchDlg::TimeWholeFrame()
-{
-    const double t0 = NowMs();
-    UpdateFrame();
-    return NowMs() - t0;
-}
-
-// The same work as a frame, step by step, each timed alone.
-CFrameBenchDlg::StepTimes CFrameBenchDlg::TimeSteps()
-{
-    int width, height;
-    ClientSize(&width, &height);
-    StepTimes t{};
-
-    double t0 = NowMs();
-    m_Screen.FillBackBuffer(0);
-    t.fill = NowMs() - t0;
-
-    t0 = NowMs();
-    const HRESULT hr = LockSurface();
-    t.lock = NowMs() - t0;
-
-    t0 = NowMs();
-    if (SUCCEEDED(hr))
-        DrawRingPattern(m_Layout, width, height, m_nRingShift);
-    t.rings = NowMs() - t0;
-
-    t0 = NowMs();
-    if (SUCCEEDED(hr))
-        UnlockSurface();
-    t.unlock = NowMs() - t0;
-
     char text[128];
     FormatFrameTime(0, text, sizeof text);
-    t0 = NowMs();
+
+    double t[kStepCount + 1];
+    t[kFill] = Now();
+    m_Screen.FillBackBuffer(0);
+    t[kLock] = Now();
+    const HRESULT hr = LockSurface();
+    t[kRings] = Now();
+    if (SUCCEEDED(hr))
+        DrawRingPattern(m_Layout, rc.right, rc.bottom, m_nRingShift);
+    t[kUnlock] = Now();
+    if (SUCCEEDED(hr))
+        UnlockSurface();
+    t[kText] = Now();
     if (m_pTextSurface)
         m_pTextSurface->PrintText(nullptr, text, 0, 0, 0x000000, 0x00FFFF);
-    t.text = NowMs() - t0;
-
-    t0 = NowMs();
+    t[kCopy] = Now();
     if (m_pTextSurface)
         m_Screen.DrawSurfaceAt(20, 20, m_pTextSurface, nullptr);
-    t.copy = NowMs() - t0;
-
-    t0 = NowMs();
+    t[kPresent] = Now();
     m_Screen.ShowBackBuffer();
-    t.present = NowMs() - t0;
-    return t;
+    t[kStepCount] = Now();
+    for (int i = 0; i < kStepCount; ++i)
+        seconds[i] = t[i + 1] - t[i];
 }
 
-// What every size message does once a DirectDraw object exists.
-CFrameBenchDlg::ResizeTimes CFrameBenchDlg::TimeResizeStep()
+void CFrameBenchDlg::TimeResize(double seconds[kResizePartCount])
 {
-    ResizeTimes t{};
-    double t0 = NowMs();
+    const double t0 = Now();
     FreeDirectDraw();
-    t.free = NowMs() - t0;
-
-    t0 = NowMs();
+    const double t1 = Now();
     InitDirectDraw();
-    t.init = NowMs() - t0;
-
-    t0 = NowMs();
+    const double t2 = Now();
     UpdateFrame();
-    t.frame = NowMs() - t0;
-    return t;
+    const double t3 = Now();
+    seconds[kFree] = t1 - t0;
+    seconds[kInit] = t2 - t1;
+    seconds[kFrame] = t3 - t2;
 }

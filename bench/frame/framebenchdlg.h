@@ -1,36 +1,26 @@
 #pragma once
 #include <windows.h>
 
-#include <vector>
-
 #include "velmoradlg.h"
 
-// The main dialog with its frame taken apart: the whole frame as the program
-// draws it, each of its steps on its own, and the re-creation a resize does.
+// The real main dialog, with ways to time what it does: its whole frame
+// (UpdateFrame), the steps of that frame one by one, and the resize step.
 class CFrameBenchDlg : public CVelmoraDlg {
 public:
-    // Times of one frame's steps, in milliseconds.
-    struct StepTimes {
-        double fill, lock, rings, unlock, text, copy, present;
-        double Sum() const { return fill + lock + rings + unlock + text + copy + present; }
-    };
+    // The steps of a frame in the order Render takes them, then the present.
+    enum Step { kFill, kLock, kRings, kUnlock, kText, kCopy, kPresent, kStepCount };
+    static const char* const kStepNames[kStepCount];
 
-    CFrameBenchDlg() = default;
+    // The parts of a resize step, as the size handler runs them.
+    enum ResizePart { kFree, kInit, kFrame, kResizePartCount };
+    static const char* const kResizePartNames[kResizePartCount];
 
-    // Sizes the window so that its client area is width x height; the size
-    // message re-creates the DirectDraw objects at that size.
-    void SetClientSize(int width, int height);
-    void ClientSize(int* pWidth, int* pHeight) const;
+    CFrameBenchDlg();
 
-    double TimeWholeFrame();
-    StepTimes TimeSteps();
-    // Times of one resize step's parts, in milliseconds.
-    struct ResizeTimes {
-        double free, init, frame;
-        double Sum() const { return free + init + frame; }
-    };
-    ResizeTimes TimeResizeStep();
+    // Seconds of one UpdateFrame.
+    double TimeFrame();
+    // One frame made of the same steps as UpdateFrame's, each timed on its own.
+    void TimeSteps(double seconds[kStepCount]);
+    // FreeDirectDraw, InitDirectDraw and one frame, each timed.
+    void TimeResize(double seconds[kResizePartCount]);
 };
-
-// Milliseconds since an arbitrary start, from the performance counter.
-double NowMs();

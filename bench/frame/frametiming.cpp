@@ -1,6 +1,8 @@
-// Times the main dialog's whole frame on Wine's DirectDraw beside each of its
-// steps, and one resize step beside one frame, at 640x480 and 1920x1080.
+// The whole frame of the main dialog on Wine's DirectDraw, beside its steps
+// timed one by one in the same run, and the resize step beside one frame.
+// Frames and step runs alternate, so that both see the same machine.
 #include <windows.h>
+#include <ddraw.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -13,81 +15,126 @@
 namespace {
 
 // The dialog loads its icon through the application object.
-CWinApp benchApp;
+CWinApp theApp;
 
-const int kRuns = 21;
+const int kWarmUp = 10;
+const int kFrames = 101;
+const int kResizes = 21;
 
-double Median(std::vector<double> values)
+double Median(std::vector<double> samples)
 {
-    std::sort(values.begin(), values.end());
-    return values[values.size() / 2];
+    std::nth_element(samples.begin(), samples.begin() + samples.size() / 2, samples.end());
+    return samples[samples.size() / 2];
 }
 
-struct Size {
-    int width, height;
-};
-
-// Returns false when the window could not get the client size asked for.
-bool Measure(CFrameBenchDlg& dlg, Size size)
+double Now()
 {
-    dlg.SetClientSize(size.width, size.height);
-    int width, height;
-    dlg.ClientSize(&width, &height);
-    if (width != size.width || height != size.height) {
-        std::printf("%dx%d: the window's client area is only %dx%d; skipped\n",
-                    size.width, size.height, width, height);
-        return false;
-    }
+    LARGE_INTEGER frequency, counter;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&counter);
+    return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
 
-    for (int i = 0; i < 3; ++i)
-        dlg.TimeWholeFrame();
+// What the screen's opening and release cost of the platform alone: a
+// DirectDraw object made, given the window, and released.
+double TimeDirectDrawObject(HWND hWnd)
+{
+    const double t0 = Now();
+    IDirectDraw7* pDirectDraw = nullptr;
+    if (FAILED(::DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&pDirectDraw), IID_IDirectDraw7, nullptr)))
+        return 0.0;
+    pDirectDraw->SetCooperativeLevel(hWnd, DDSCL_NORMAL);
+    pDirectDraw->SetCooperativeLevel(hWnd, DDSCL_NORMAL);
+    pDirectDraw->Release();
+    return Now() - t0;
+}
 
-    std::vector<double> frame, fill, lock, rings, unlock, text, copy, present;
-    for (int i = 0; i < kRuns; ++i) {
-        frame.push_back(dlg.TimeWholeFrame());
-        const CFrameBenchDlg::StepTimes t = dlg.TimeSteps();
-        fill.push_back(t.fill);
-        lock.push_back(t.lock);
-        rings.push_back(t.rings);
-        unlock.push_back(t.unlock);
-        text.push_back(t.text);
-        copy.push_back(t.copy);
-        present.push_back(t.present);
-    }
-    std::vector<double> resize, resizeFree, resizeInit, resizeFrame, frameBesideResize;
-    for (int i = 0; i < 7; ++i) {
-        const CFrameBenchDlg::ResizeTimes t = dlg.TimeResizeStep();
-        resize.push_back(t.Sum());
-        resizeFree.push_back(t.free);
-        resizeInit.push_back(t.init);
-        resizeFrame.push_back(t.frame);
-        frameBesideResize.push_back(dlg.TimeWholeFrame());
-    }
+void SetClientSize(HWND hWnd, int cx, int cy)
+{
+    RECT rc = {0, 0, cx, cy};
+    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
+                         static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
+    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ::UpdateWindow(hWnd);
+}
 
-    const double steps = Median(fill) + Median(lock) + Median(rings) + Median(unlock) +
-                         Median(text) + Median(copy) + Median(present);
-    std::printf("frame at %dx%d (median of %d, ms): whole %.3f\n", width, height, kRuns, Median(frame));
-    std::printf("  fill %.3f  lock %.3f  rings %.3f  unlock %.3f  text %.3f  copy %.3f  present %.3f  (sum %.3f)\n",
-                Median(fill), Median(lock), Median(rings), Median(unlock), Median(text),
-                Median(copy), Median(present), steps);
-    std::printf("frame/steps at %dx%d: %.2f\n", width, height, Median(frame) / steps);
-    std::printf("resize step at %dx%d: %.3f ms (free %.3f, init %.3f, frame %.3f) beside one frame %.3f ms: %.2fx\n",
-                width, height, Median(resize), Median(resizeFree), Median(resizeInit),
-                Median(resizeFrame), Median(frameBesideResize),
-                Median(resize) / Median(frameBesideResize));
-    return true;
+// Frame over the sum of its steps, from the medians; 0 when the size could not be had.
+double TimeAtSize(int cx, int cy)
+{
+    CFrameBenchDlg dlg;
+    theApp.m_pMainWnd = &dlg;
+    double ratio = 0.0;
+    CModalTask task([&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        SetClientSize(hWnd, cx, cy);
+        RECT rc;
+        ::GetClientRect(hWnd, &rc);
+        std::printf("%dx%d", cx, cy);
+        if (rc.right != cx || rc.bottom != cy) {
+            std::printf(": the desktop gives only %ldx%ld\n", rc.right, rc.bottom);
+            ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
+            return;
+        }
+
+        for (int i = 0; i < kWarmUp; ++i)
+            dlg.TimeFrame();
+        std::vector<double> frames;
+        std::vector<std::vector<double>> steps(CFrameBenchDlg::kStepCount);
+        for (int i = 0; i < kFrames; ++i) {
+            frames.push_back(dlg.TimeFrame());
+            double s[CFrameBenchDlg::kStepCount];
+            dlg.TimeSteps(s);
+            for (int k = 0; k < CFrameBenchDlg::kStepCount; ++k)
+                steps[k].push_back(s[k]);
+        }
+        std::vector<std::vector<double>> parts(CFrameBenchDlg::kResizePartCount);
+        std::vector<double> resizes, resizeFrames, objects;
+        for (int i = 0; i < kResizes; ++i) {
+            double s[CFrameBenchDlg::kResizePartCount];
+            dlg.TimeResize(s);
+            double total = 0.0;
+            for (int k = 0; k < CFrameBenchDlg::kResizePartCount; ++k) {
+                parts[k].push_back(s[k]);
+                total += s[k];
+            }
+            resizes.push_back(total);
+            resizeFrames.push_back(dlg.TimeFrame());
+            objects.push_back(TimeDirectDrawObject(hWnd));
+        }
+
+        const double frame = Median(frames);
+        double sum = 0.0;
+        std::printf(", medians in ms:\n  whole frame (UpdateFrame)  %8.3f\n", frame * 1e3);
+        for (int k = 0; k < CFrameBenchDlg::kStepCount; ++k) {
+            const double m = Median(steps[k]);
+            sum += m;
+            std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameBenchDlg::kStepNames[k], m * 1e3, 100.0 * m / frame);
+        }
+        std::printf("    %-22s %8.3f\n", "sum of the steps", sum * 1e3);
+        const double resize = Median(resizes), resizeFrame = Median(resizeFrames);
+        std::printf("  resize step                %8.3f  (%.1f frames)\n", resize * 1e3, resize / resizeFrame);
+        for (int k = 0; k < CFrameBenchDlg::kResizePartCount; ++k)
+            std::printf("    %-22s %8.3f\n", CFrameBenchDlg::kResizePartNames[k], Median(parts[k]) * 1e3);
+        std::printf("  frame beside it            %8.3f\n", resizeFrame * 1e3);
+        std::printf("  DirectDraw object alone    %8.3f  (made, given the window, released)\n",
+                    Median(objects) * 1e3);
+        ratio = frame / sum;
+        ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
+    });
+    dlg.DoModal();
+    theApp.m_pMainWnd = nullptr;
+    return ratio;
 }
 
 } // namespace
 
 int main()
 {
-    CFrameBenchDlg dlg;
-    bool measured = true;
-    RunModal(dlg, [&] {
-        measured = Measure(dlg, {640, 480}) && measured;
-        measured = Measure(dlg, {1920, 1080}) && measured;
-        PostMessageW(dlg.GetSafeHwnd(), WM_COMMAND, IDCANCEL, 0);
-    });
-    return measured ? 0 : 1;
+    TimeAtSize(640, 480);
+    const double ratio = TimeAtSize(1920, 1080);
+    if (ratio == 0.0)
+        return 1;
+    std::printf("frame/steps at 1920x1080: %.3f\n", ratio);
+    return 0;
 }

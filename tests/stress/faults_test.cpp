@@ -35,19 +35,6 @@ bool IsPresent(const FakeCall& call)
     return Is(call, "IDirectDrawSurface7::Blt") && call.other && call.flags == DDBLT_WAIT;
 }
 
-// The index of the note that opens the innermost hook around call i, or npos.
-size_t HookAround(const Log& log, size_t i, const char* pszOpen, const char* pszClose)
-{
-    int depth = 0;
-    for (size_t j = i; j-- > 0;) {
-        if (Is(log[j], pszClose))
-            ++depth;
-        else if (Is(log[j], pszOpen) && depth-- == 0)
-            return j;
-    }
-    return std::string::npos;
-}
-
 // The next call after i that is not a note, or log.size().
 size_t NextCall(const Log& log, size_t i)
 {
@@ -57,13 +44,15 @@ size_t NextCall(const Log& log, size_t i)
     return i;
 }
 
+// A step of opening the screen, whose failure fails the whole set-up.
 bool IsOpenStep(const Log& log, size_t i)
 {
     const FakeCall& call = log[i];
     return Is(call, "DirectDrawCreateEx") || Is(call, "IDirectDraw7::CreateClipper")
         || Is(call, "IDirectDrawClipper::SetHWnd") || Is(call, "IDirectDrawSurface7::SetClipper")
         || (Is(call, "IDirectDraw7::SetCooperativeLevel") && Is(log[i - 1], "DirectDrawCreateEx"))
-        || (Is(call, "IDirectDraw7::CreateSurface") && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)));
+        || (Is(call, "IDirectDraw7::CreateSurface")
+            && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)));
 }
 
 // The message boxes that the set-ups of the log must have shown, from what
@@ -95,7 +84,8 @@ std::vector<std::wstring> ExpectedMessages(const Log& log)
                     bTextMade = true;
                     bTextFailed = bFailed;
                 }
-            } else if (bTextMade && (Is(log[j], "IDirectDrawSurface7::Restore") || Is(log[j], "IDirectDrawSurface7::GetDC")
+            } else if (bTextMade && (Is(log[j], "IDirectDrawSurface7::Restore")
+                                     || Is(log[j], "IDirectDrawSurface7::GetDC")
                                      || Is(log[j], "IDirectDrawSurface7::ReleaseDC"))) {
                 bTextFailed |= bFailed;  // drawing the underscores
             }
@@ -119,30 +109,31 @@ std::vector<std::string> RecoveryFaults(const Log& log)
         faults.push_back(std::to_string(i) + ": " + log[i].ToString() + ": " + pszWhat);
     };
     auto at = [&](size_t i, const char* pszMethod) { return i < log.size() && Is(log[i], pszMethod); };
-    bool bFirstRender = false;
     for (size_t i = 0; i < log.size(); ++i) {
         const FakeCall& call = log[i];
         if (Is(call, "IDirectDraw7::TestCooperativeLevel")) {
-            bFirstRender = true;
             if (call.result == DDERR_WRONGMODE && !at(i + 1, CFaultSession::kFree))
-                fault(i, "a display-mode change that does not re-create the surfaces");
-        } else if (Is(call, CFaultSession::kRenderEnd) && bFirstRender) {
-            bFirstRender = false;
-            if (!IsPresent(log[NextCall(log, i)]))
-                fault(i, "a frame that is not presented");
-        } else if (Is(call, "IDirectDrawSurface7::Lock") && FAILED(call.result)) {
-            const size_t nRender = HookAround(log, i, CFaultSession::kRender, CFaultSession::kRenderEnd);
-            size_t nBefore = 0, nLocks = 0;
-            for (size_t j = nRender; !Is(log[j], CFaultSession::kRenderEnd); ++j) {
-                nLocks += Is(log[j], "IDirectDrawSurface7::Lock");
-                nBefore += j < i && Is(log[j], "IDirectDrawSurface7::Lock");
+                fault(i, "a display-mode change that does not set the surfaces up anew");
+        } else if (Is(call, CFaultSession::kRender)) {
+            std::vector<size_t> locks;
+            size_t nEnd = i + 1;
+            for (; !Is(log[nEnd], CFaultSession::kRenderEnd); ++nEnd)
+                if (Is(log[nEnd], "IDirectDrawSurface7::Lock"))
+                    locks.push_back(nEnd);
+            if (locks.empty()) {
+                fault(i, "a frame without a lock");
+            } else if (log[locks[0]].result == DDERR_SURFACELOST) {
+                const size_t nRestore = NextCall(log, locks[0]);
+                if (locks.size() != 2 || !at(nRestore, "IDirectDraw7::RestoreAllSurfaces")
+                    || NextCall(log, nRestore) != locks[1])
+                    fault(locks[0], "a lost lock not restored and tried once more");
+            } else if (locks.size() != 1) {
+                fault(locks[1], "a lock tried again after a failure other than a lost surface");
             }
-            const size_t nNext = NextCall(log, i);
-            if (nBefore == 0 && call.result == DDERR_SURFACELOST
-                && (!at(nNext, "IDirectDraw7::RestoreAllSurfaces") || !at(NextCall(log, nNext), "IDirectDrawSurface7::Lock")))
-                fault(i, "a lost lock not restored and retried");
-            if (nLocks > (nBefore == 0 && call.result == DDERR_SURFACELOST ? 2u : nBefore + 1))
-                fault(i, "a lock retried once too often");
+            // The frame drawn again after a lost present is not presented.
+            const bool bRedraw = Is(log[i - 1], "IDirectDraw7::RestoreAllSurfaces");
+            if (!bRedraw && !IsPresent(log[NextCall(log, nEnd)]))
+                fault(nEnd, "a frame that is not presented");
         } else if (IsPresent(call) && call.result == DDERR_SURFACELOST) {
             const size_t a = NextCall(log, i), b = NextCall(log, a), c = NextCall(log, b);
             if (!at(a, "IDirectDrawSurface7::Restore") || log[a].object != call.object
@@ -152,11 +143,10 @@ std::vector<std::string> RecoveryFaults(const Log& log)
             for (size_t j = c + 1; j < log.size() && !Is(log[j], "IDirectDraw7::TestCooperativeLevel"); ++j)
                 if (IsPresent(log[j]))
                     fault(j, "a second present after a lost one");
-            bFirstRender = false;
         } else if (IsPresent(call) && call.result == DDERR_WASSTILLDRAWING) {
             const size_t j = NextCall(log, i);
             if (j == log.size() || !IsPresent(log[j]) || log[j].object != call.object)
-                fault(i, "a busy present not retried");
+                fault(i, "a busy present not tried again");
         }
     }
     return faults;
@@ -267,6 +257,18 @@ TEST(Faults, EveryCallOfASessionFailsOnceAndTheSessionSurvives)
     ASSERT_EQ(2, recorded.nSurfacesAtProbe);  // the work and the text surface
     ASSERT_EQ(0, recorded.nLiveSurfaces);
     ASSERT_EQ("", recorded.problems);
+    // The scripted events took place: a display-mode change, a lost lock, a
+    // lost present, and a present to the minimised window.
+    auto answered = [&](const char* pszMethod, HRESULT hr) {
+        for (const FakeCall& call : recorded.calls)
+            if (Is(call, pszMethod) && call.result == hr)
+                return true;
+        return false;
+    };
+    ASSERT_TRUE(answered("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE));
+    ASSERT_TRUE(answered("IDirectDrawSurface7::Lock", DDERR_SURFACELOST));
+    ASSERT_TRUE(answered("IDirectDrawSurface7::Blt", DDERR_SURFACELOST));
+    ASSERT_TRUE(answered("IDirectDrawSurface7::Blt", DDERR_INVALIDRECT));
 
     const std::vector<Fault> faults = FaultsOf(recorded);
     size_t nSurvived = 0;

@@ -31,7 +31,7 @@ INT_PTR RunInitialised(CStressDlg& dlg, std::function<void()> step)
     PendingStep pending = { &dlg, std::move(step), 0 };
     pending.nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &OnTimer);
     g_pPending = &pending;
-    // As the application's start-up does: the About box is owned by it.
+    // The main window, as at the application's start-up: it owns the About box.
     AfxGetApp()->m_pMainWnd = &dlg;
     const INT_PTR nResult = dlg.DoModal();
     AfxGetApp()->m_pMainWnd = nullptr;

@@ -1,5 +1,5 @@
-#include "stressapp.h"
+#include "winapp.h"
 
-CStressApp theApp;
-
-CStressApp::CStressApp() = default;
+// The stress executables' application object: the dialogs load their icon
+// through it, and the dialog run modally is its main window.
+CWinApp theApp;

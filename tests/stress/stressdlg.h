@@ -27,7 +27,6 @@ public:
     int RingShift() const { return m_nRingShift; }
     const CDDScreen& Screen() const { return m_Screen; }
     CDDSurface* TextSurface() const { return m_pTextSurface; }
-    CDDSurface* WorkSurface() const { return m_pWorkSurface; }
 
 private:
     void Announce(Hook hook, bool bAfter);
