@@ -51,6 +51,12 @@ void TurnWheel(int notches)
 
 void ClickAt(POINT pt)
 {
+    // Wine moves the X pointer asynchronously: let the move land before the
+    // press, and the press (which may start a tracking loop, as on a caption
+    // button) before the release.
     ::SetCursorPos(pt.x, pt.y);
-    Send({Mouse(MOUSEEVENTF_LEFTDOWN, 0), Mouse(MOUSEEVENTF_LEFTUP, 0)});
+    ::Sleep(100);
+    Send({Mouse(MOUSEEVENTF_LEFTDOWN, 0)});
+    ::Sleep(50);
+    Send({Mouse(MOUSEEVENTF_LEFTUP, 0)});
 }

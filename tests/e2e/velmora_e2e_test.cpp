@@ -188,14 +188,26 @@ void PressEnter(HWND /*hMain*/)
 // Finds the close box along the caption as the window itself reports it.
 void ClickTheCloseBox(HWND hMain)
 {
+    // As a user would, first click into the window: Wine sometimes takes the
+    // first click on an inactive-looking caption for activation alone.
     RECT rc;
+    ::GetClientRect(hMain, &rc);
+    POINT inside = {rc.right / 2, rc.bottom / 2};
+    ::ClientToScreen(hMain, &inside);
+    ClickAt(inside);
+    ::Sleep(300);
+
     ::GetWindowRect(hMain, &rc);
     const int y = rc.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    int right = -1;
     for (int x = rc.right - 1; x > rc.left; --x) {
         DWORD_PTR hit = HTNOWHERE;
         ::SendMessageTimeoutW(hMain, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 5000, &hit);
-        if (hit == HTCLOSE) {
-            ClickAt(POINT{x, y});
+        if (hit == HTCLOSE && right < 0) {
+            right = x;
+        } else if (hit != HTCLOSE && right >= 0) {
+            // Click the middle of the box, away from its edges.
+            ClickAt(POINT{(x + 1 + right) / 2, y});
             return;
         }
     }
