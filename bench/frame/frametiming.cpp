@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "clientsize.h"
 #include "framebenchdlg.h"
 #include "modaltask.h"
 #include "winapp.h"
@@ -47,16 +48,6 @@ double TimeDirectDrawObject(HWND hWnd)
     pDirectDraw->SetCooperativeLevel(hWnd, DDSCL_NORMAL);
     pDirectDraw->Release();
     return Now() - t0;
-}
-
-void SetClientSize(HWND hWnd, int cx, int cy)
-{
-    RECT rc = {0, 0, cx, cy};
-    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
-    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ::UpdateWindow(hWnd);
 }
 
 // Frame over the sum of its steps, from the medians; 0 when the size could not be had.

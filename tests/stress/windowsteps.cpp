@@ -1,15 +1,5 @@
 #include "windowsteps.h"
 
-void SetClientSize(HWND hWnd, int cx, int cy)
-{
-    RECT rc = {0, 0, cx, cy};
-    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
-    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    ::UpdateWindow(hWnd);
-}
-
 void Repaint(HWND hWnd)
 {
     ::InvalidateRect(hWnd, nullptr, FALSE);

@@ -1,11 +1,11 @@
 #pragma once
 #include <windows.h>
 
+#include "clientsize.h"
+
 // What a user or the system does to the main window, each done synchronously:
 // when the call returns, the window has handled it.
 
-// Gives the window a client area of cx x cy, as dragging its frame would.
-void SetClientSize(HWND hWnd, int cx, int cy);
 // Invalidates the whole client area and has it painted now.
 void Repaint(HWND hWnd);
 // One wheel message with the given delta, the cursor at the client's centre.
