@@ -185,8 +185,9 @@ void PressEnter(HWND /*hMain*/)
     PressKey(VK_RETURN);
 }
 
-// Finds the close box along the caption as the window itself reports it.
-void ClickTheCloseBox(HWND hMain)
+// Finds the close box along the caption as the window itself reports it and
+// clicks the middle of it, away from its edges; false when there is none.
+bool ClickTheCloseBoxOnce(HWND hMain)
 {
     // As a user would, first click into the window: Wine sometimes takes the
     // first click on an inactive-looking caption for activation alone.
@@ -206,12 +207,26 @@ void ClickTheCloseBox(HWND hMain)
         if (hit == HTCLOSE && right < 0) {
             right = x;
         } else if (hit != HTCLOSE && right >= 0) {
-            // Click the middle of the box, away from its edges.
             ClickAt(POINT{(x + 1 + right) / 2, y});
-            return;
+            return true;
         }
     }
-    ADD_FAILURE() << "no close box on the caption";
+    return false;
+}
+
+// Now and then Wine lets a synthetic click on the close box go by without
+// effect, the caption still drawn inactive; a user would click once more, and
+// so does this, a few times at most.
+void ClickTheCloseBox(HWND hMain)
+{
+    for (int attempt = 0; attempt < 3 && ::IsWindow(hMain); ++attempt) {
+        if (!ClickTheCloseBoxOnce(hMain)) {
+            ADD_FAILURE() << "no close box on the caption";
+            return;
+        }
+        if (WaitUntil([&] { return !::IsWindow(hMain); }, 3000))
+            return;
+    }
 }
 
 class VelmoraEndingTest : public VelmoraTest, public testing::WithParamInterface<Ending> {

@@ -2,9 +2,8 @@
 
 #include <windows.h>
 
-bool WaitUntil(const std::function<bool()>& condition)
+bool WaitUntil(const std::function<bool()>& condition, unsigned long dwLimitMs)
 {
-    const DWORD dwLimitMs = 15000;
     const DWORD dwStart = ::GetTickCount();
     while (!condition()) {
         if (::GetTickCount() - dwStart > dwLimitMs)
