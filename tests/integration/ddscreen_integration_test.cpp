@@ -56,12 +56,12 @@ DWORD PixelOf(const DDPIXELFORMAT& pf, COLORREF cr)
 }
 
 // Fills the back buffer, presents it, and reads back the client area.
-std::unique_ptr<ScreenCapture> FillAndPresent(CDDScreen& screen, COLORREF cr)
+std::unique_ptr<CScreenCapture> FillAndPresent(CDDScreen& screen, COLORREF cr)
 {
     EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
     ScreenWindow::PumpMessages(kSettleMs);
-    return std::make_unique<ScreenCapture>(screen.ClientRectOnScreen());
+    return std::make_unique<CScreenCapture>(screen.ClientRectOnScreen());
 }
 
 TEST(DDScreenOnWine, BackBufferHasTheDisplaysFormat)
@@ -101,10 +101,10 @@ TEST(DDScreenOnWine, PresentsTheFillAndATextSurface)
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
     ScreenWindow::PumpMessages(kSettleMs);
 
-    const ScreenCapture capture(screen.ClientRectOnScreen());
+    const CScreenCapture capture(screen.ClientRectOnScreen());
     const RECT text = {20, 20, 20 + textW, 20 + textH};
-    EXPECT_PRED2(ScreenCapture::Near, kBlue, capture.Pixel(10, 10));
-    EXPECT_PRED2(ScreenCapture::Near, kBlue, capture.Pixel(client.cx - 5, client.cy - 5));
+    EXPECT_PRED2(CScreenCapture::Near, kBlue, capture.Pixel(10, 10));
+    EXPECT_PRED2(CScreenCapture::Near, kBlue, capture.Pixel(client.cx - 5, client.cy - 5));
     EXPECT_GT(capture.Count(text, kYellow), textW);
     EXPECT_GT(capture.Count(text, kBlack), textW * textH / 4);
     EXPECT_EQ(0, capture.Count(text, kBlue));

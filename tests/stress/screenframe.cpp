@@ -25,7 +25,7 @@ int Widen(DWORD dwPixel, DWORD dwMask)
 } // namespace
 
 CScreenFrame::CScreenFrame(const CStressDlg& dlg)
-    : m_clientFull{0, 0}, m_client{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift()), m_hBitmap(nullptr), m_pBits(nullptr)
+    : m_clientFull{0, 0}, m_client{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift())
 {
     PumpMessages(300);
 
@@ -48,40 +48,14 @@ CScreenFrame::CScreenFrame(const CStressDlg& dlg)
 
     m_client.cx = std::max<LONG>(m_client.cx, 0);
     m_client.cy = std::max<LONG>(m_client.cy, 0);
-    if (!m_client.cx || !m_client.cy)
-        return;
-
-    BITMAPINFO info = {};
-    info.bmiHeader.biSize = sizeof info.bmiHeader;
-    info.bmiHeader.biWidth = m_client.cx;
-    info.bmiHeader.biHeight = -m_client.cy;
-    info.bmiHeader.biPlanes = 1;
-    info.bmiHeader.biBitCount = 32;
-    info.bmiHeader.biCompression = BI_RGB;
-    void* pBits = nullptr;
-    m_hBitmap = ::CreateDIBSection(nullptr, &info, DIB_RGB_COLORS, &pBits, nullptr, 0);
-    m_pBits = static_cast<const DWORD*>(pBits);
-
-    HDC hdcScreen = ::GetDC(nullptr);
-    HDC hdcCopy = ::CreateCompatibleDC(hdcScreen);
-    HGDIOBJ hOld = ::SelectObject(hdcCopy, m_hBitmap);
-    ::BitBlt(hdcCopy, 0, 0, m_client.cx, m_client.cy, hdcScreen, origin.x, origin.y, SRCCOPY);
-    ::SelectObject(hdcCopy, hOld);
-    ::DeleteDC(hdcCopy);
-    ::ReleaseDC(nullptr, hdcScreen);
-    ::GdiFlush();
-}
-
-CScreenFrame::~CScreenFrame()
-{
-    if (m_hBitmap)
-        ::DeleteObject(m_hBitmap);
+    if (m_client.cx && m_client.cy)
+        m_pCapture = std::make_unique<CScreenCapture>(
+            RECT{origin.x, origin.y, origin.x + m_client.cx, origin.y + m_client.cy});
 }
 
 COLORREF CScreenFrame::Pixel(LONG x, LONG y) const
 {
-    const DWORD v = m_pBits[y * m_client.cx + x];
-    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+    return m_pCapture->Pixel(x, y);
 }
 
 bool CScreenFrame::InText(LONG x, LONG y) const
@@ -91,7 +65,7 @@ bool CScreenFrame::InText(LONG x, LONG y) const
 
 std::string CScreenFrame::DifferencesFromRings() const
 {
-    if (!m_pBits || !m_desc.dwWidth)
+    if (!m_pCapture || !m_desc.dwWidth)
         return "no client area or no back buffer to compare";
     const DDPIXELFORMAT& pf = m_desc.ddpfPixelFormat;
     if (!(pf.dwFlags & DDPF_RGB))

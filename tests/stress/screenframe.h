@@ -2,20 +2,19 @@
 #include <windows.h>
 #include <ddraw.h>
 
+#include <memory>
 #include <string>
+
+#include "screencapture.h"
 
 class CStressDlg;
 
 // What the screen shows of the dialog's client area (as far as it lies on the
-// screen), read through the
-// screen's DC into a 32-bit DIB after pumping messages for 300 ms: Wine puts
-// a program's pixels on the screen only while the program is idle.
+// screen), read after pumping messages for 300 ms: Wine puts a program's
+// pixels on the screen only while the program is idle.
 class CScreenFrame {
 public:
     explicit CScreenFrame(const CStressDlg& dlg);
-    ~CScreenFrame();
-    CScreenFrame(const CScreenFrame&) = delete;
-    CScreenFrame& operator=(const CScreenFrame&) = delete;
 
     // Compares the frame outside the timing text with the rings for the
     // client size and the dialog's shift, drawn in the back buffer's format.
@@ -37,6 +36,5 @@ private:
     SIZE m_client;      // the part of it on the screen, which is read
     RECT m_rcText;  // in client coordinates; empty without a text surface
     int m_nShift;
-    HBITMAP m_hBitmap;
-    const DWORD* m_pBits;
+    std::unique_ptr<CScreenCapture> m_pCapture;  // null when nothing lies on the screen
 };

@@ -3,12 +3,12 @@
 
 // A copy of a rectangle of the screen, read through the screen's DC into a
 // 32-bit DIB (PrintWindow gives black for DirectDraw content under Wine).
-class ScreenCapture {
+class CScreenCapture {
 public:
-    explicit ScreenCapture(const RECT& rcScreen);
-    ~ScreenCapture();
-    ScreenCapture(const ScreenCapture&) = delete;
-    ScreenCapture& operator=(const ScreenCapture&) = delete;
+    explicit CScreenCapture(const RECT& rcScreen);
+    ~CScreenCapture();
+    CScreenCapture(const CScreenCapture&) = delete;
+    CScreenCapture& operator=(const CScreenCapture&) = delete;
 
     // The GDI colour at (x, y) of the rectangle.
     COLORREF Pixel(LONG x, LONG y) const;

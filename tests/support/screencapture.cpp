@@ -2,7 +2,7 @@
 
 #include <cstdlib>
 
-ScreenCapture::ScreenCapture(const RECT& rcScreen)
+CScreenCapture::CScreenCapture(const RECT& rcScreen)
     : m_lWidth(rcScreen.right - rcScreen.left), m_lHeight(rcScreen.bottom - rcScreen.top),
       m_hBitmap(nullptr), m_pBits(nullptr)
 {
@@ -27,18 +27,18 @@ ScreenCapture::ScreenCapture(const RECT& rcScreen)
     GdiFlush();
 }
 
-ScreenCapture::~ScreenCapture()
+CScreenCapture::~CScreenCapture()
 {
     DeleteObject(m_hBitmap);
 }
 
-COLORREF ScreenCapture::Pixel(LONG x, LONG y) const
+COLORREF CScreenCapture::Pixel(LONG x, LONG y) const
 {
     const DWORD v = m_pBits[y * m_lWidth + x];
     return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
-int ScreenCapture::Count(const RECT& rcPart, COLORREF cr) const
+int CScreenCapture::Count(const RECT& rcPart, COLORREF cr) const
 {
     int n = 0;
     for (LONG y = rcPart.top; y < rcPart.bottom; ++y)
@@ -47,7 +47,7 @@ int ScreenCapture::Count(const RECT& rcPart, COLORREF cr) const
     return n;
 }
 
-bool ScreenCapture::Near(COLORREF a, COLORREF b)
+bool CScreenCapture::Near(COLORREF a, COLORREF b)
 {
     return std::abs(GetRValue(a) - GetRValue(b)) <= 8 && std::abs(GetGValue(a) - GetGValue(b)) <= 8
         && std::abs(GetBValue(a) - GetBValue(b)) <= 8;
