@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ddsurface.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawobjecttest.h"
 #include "fakesurface.h"
 #include "testpixels.h"
 
@@ -28,24 +28,9 @@ DDSURFACEDESC2 PlainDesc(DWORD dwWidth, DWORD dwHeight)
 }
 
 // CDDSurface on its own: a DirectDraw object from the fake, in normal mode.
-class DDSurfaceTest : public FakeDDrawTest {
+class DDSurfaceTest : public FakeDDrawObjectTest {
 protected:
-    void SetUp() override
-    {
-        FakeDDrawTest::SetUp();
-        ASSERT_EQ(DD_OK, DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr));
-        ASSERT_EQ(DD_OK, dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL));
-        fake.ClearLog();
-    }
-    void TearDown() override
-    {
-        dd->Release();
-        FakeDDrawTest::TearDown();
-    }
-
     FakeSurface* Fake(const CDDSurface& surface) const { return fake.Surface(surface.SurfaceInterface()); }
-
-    IDirectDraw7* dd = nullptr;
 };
 
 TEST_F(DDSurfaceTest, CreateFromDescKeepsWhatDirectDrawGranted)

@@ -5,7 +5,7 @@
 #include <cstring>
 #include <functional>
 
-#include "fakeddrawtest.h"
+#include "fakeddrawobjecttest.h"
 #include "fakesurface.h"
 
 using ::testing::HasSubstr;
@@ -24,22 +24,8 @@ DDSURFACEDESC2 Desc(DWORD dwFlags, DWORD dwCaps, DWORD dwWidth = 0, DWORD dwHeig
     return desc;
 }
 
-class FakeDDrawSelfTest : public FakeDDrawTest {
+class FakeDDrawSelfTest : public FakeDDrawObjectTest {
 protected:
-    void SetUp() override
-    {
-        FakeDDrawTest::SetUp();
-        ASSERT_EQ(DD_OK, DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr));
-        ASSERT_EQ(DD_OK, dd->SetCooperativeLevel(nullptr, DDSCL_NORMAL));
-        fake.ClearLog();
-    }
-    void TearDown() override
-    {
-        if (dd)
-            dd->Release();
-        FakeDDrawTest::TearDown();
-    }
-
     IDirectDrawSurface7* Plain(DWORD dwWidth, DWORD dwHeight)
     {
         DDSURFACEDESC2 desc = Desc(DDSD_CAPS | DDSD_WIDTH | DDSD_HEIGHT, DDSCAPS_OFFSCREENPLAIN, dwWidth, dwHeight);
@@ -47,8 +33,6 @@ protected:
         EXPECT_EQ(DD_OK, dd->CreateSurface(&desc, &p, nullptr));
         return p;
     }
-
-    IDirectDraw7* dd = nullptr;
 };
 
 using FakeDDrawInjectionTest = FakeDDrawTest;
