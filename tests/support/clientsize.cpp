@@ -1,11 +1,16 @@
 #include "clientsize.h"
 
-void SetClientSize(HWND hWnd, int cx, int cy)
+void ResizeClient(HWND hWnd, int cx, int cy)
 {
     RECT rc = {0, 0, cx, cy};
     ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
                          static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
     ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void SetClientSize(HWND hWnd, int cx, int cy)
+{
+    ResizeClient(hWnd, cx, cy);
     ::UpdateWindow(hWnd);
 }

@@ -1,6 +1,10 @@
 #pragma once
 #include <windows.h>
 
-// Gives the window a client area of cx x cy, as dragging its frame would, and
-// has it painted before returning.
+// Gives the window a client area of cx x cy, as dragging its frame would; the
+// paint that follows is left to the caller's message loop.
+void ResizeClient(HWND hWnd, int cx, int cy);
+
+// Resizes the client area as ResizeClient does and has it painted before
+// returning.
 void SetClientSize(HWND hWnd, int cx, int cy);

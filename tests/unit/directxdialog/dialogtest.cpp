@@ -51,15 +51,6 @@ void RunDialog(CDialog& dlg, const std::function<void()>& step)
     g_pStep = nullptr;
 }
 
-void ResizeClient(HWND hWnd, int cx, int cy)
-{
-    RECT rc = {0, 0, cx, cy};
-    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(hWnd, GWL_EXSTYLE)));
-    ::SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-}
-
 SIZE ClientSize(HWND hWnd)
 {
     RECT rc;

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clientsize.h"
 #include "fakeddrawtest.h"
 #include "messageboxwatcher.h"
 
@@ -41,8 +42,6 @@ inline void PrintTo(const RECT& rc, std::ostream* os)
     *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
 }
 
-// Gives the window a client area of cx x cy through SetWindowPos.
-void ResizeClient(HWND hWnd, int cx, int cy);
 SIZE ClientSize(HWND hWnd);
 // The client area's rectangle on the screen.
 RECT ClientOnScreen(HWND hWnd);
