@@ -41,12 +41,13 @@ velmora_ensure_prefix() {
       # draws window frames and menus itself.
       wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
       wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
-      # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
-      # Serif the dialogs): this Wine does not find them where Debian puts them.
-      cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
       wineserver -w
       touch "$WINEPREFIX/.velmora-ready"
     fi
+    # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
+    # Serif the dialogs): this Wine does not find them where Debian puts them.
+    # Checked on every use, so that a prefix made without them gets them too.
+    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
     if [ ! -f "$WINEPREFIX/.velmora-nocrashdialog" ]; then
       # A crashing program ends with a backtrace on stderr instead of waiting
       # for someone to close Wine's crash dialog.
