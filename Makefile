@@ -1,5 +1,7 @@
-# The project's commands; see README.md.
+# The project's commands; see README.md. VERBOSE=1 shows the build's own output.
 .PHONY: all setup build build-host build-mingw32 test bench run clean
+
+MAKEFLAGS += --no-print-directory
 
 all: build
 
@@ -7,27 +9,27 @@ setup:
 	@scripts/setup
 
 build-host: setup
-	cmake --preset host >/dev/null
-	cmake --build --preset host
+	@scripts/build host
 
 build-mingw32: setup
-	cmake --preset mingw32 >/dev/null
-	cmake --build --preset mingw32
+	@scripts/build mingw32
 
 build: build-host build-mingw32
 
-# Every test of both builds; fails when any of them fails.
+# Every test of both builds; fails when any of them fails. The Windows tests
+# start and stop their own display and wine server (a ctest fixture).
 test: build
 	@status=0; \
 	ctest --preset host || status=1; \
-	scripts/wine-session ctest --preset mingw32 || status=1; \
+	ctest --preset mingw32 || status=1; \
 	exit $$status
 
 bench: build
 	@scripts/bench
 
 # Velmora itself: on the display, or headless with screenshots (scripts/run).
-run: build-mingw32
+run: setup
+	@scripts/build mingw32 Velmora velmora_tour
 	@scripts/run
 
 clean:

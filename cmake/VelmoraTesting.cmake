@@ -6,6 +6,23 @@ function(velmora_sanitize target)
   target_link_options(${target} PRIVATE -fsanitize=address,undefined)
 endfunction()
 
+# The Windows tests share one display and one wine server (scripts/wine-session):
+# a fixture that ctest starts before the first of them and stops after the
+# last, however the tests were chosen.
+if(WIN32)
+  add_test(NAME wine_session_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session start)
+  add_test(NAME wine_session_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session stop)
+  set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session)
+  set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+endif()
+
+# velmora_require_wine_session(test ...): the tests run inside that session.
+function(velmora_require_wine_session)
+  if(WIN32)
+    set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine_session)
+  endif()
+endfunction()
+
 # velmora_add_test(NAME n LABEL l SOURCES ... LIBS ...)
 # One GoogleTest executable, registered as one ctest test with the given label.
 # On Windows ctest runs it through scripts/wine-run (the toolchain's emulator).
@@ -20,6 +37,7 @@ function(velmora_add_test)
   endif()
   add_test(NAME ${T_NAME} COMMAND ${T_NAME})
   set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL})
+  velmora_require_wine_session(${T_NAME})
 endfunction()
 
 # velmora_add_depth_tests(NAME n LABEL l TARGET exe DEPTHS 24 16 [RUN_SERIAL] [ARGS ...])
@@ -35,6 +53,7 @@ function(velmora_add_depth_tests)
       COMMAND ${CMAKE_COMMAND} -E env VELMORA_XVFB_DEPTH=${depth}
               ${PROJECT_SOURCE_DIR}/scripts/wine-run $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
     set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL})
+    velmora_require_wine_session(${name})
     if(T_RUN_SERIAL)
       set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)
     endif()

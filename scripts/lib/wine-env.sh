@@ -15,19 +15,36 @@ export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
 
+# A test session (scripts/wine-session start) keeps one Xvfb for the prefix
+# here: its display and process id, on one line.
+velmora_session_file="$WINEPREFIX.session"
+
 # Starts an Xvfb of the given depth (default 24), VELMORA_XVFB_SIZE large
-# (default 1600x1200), and exports DISPLAY and its
-# depth (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
+# (default 1600x1200), and exports DISPLAY and its depth
+# (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
+# The server runs in a session of its own and holds none of the caller's
+# output, so it may outlive the caller.
 velmora_start_xvfb() {
   local depth="${1:-24}" fifo display
   fifo=$(mktemp -u)
   mkfifo "$fifo"
-  Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp 3>"$fifo" >/dev/null 2>&1 &
+  setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp \
+    3>"$fifo" </dev/null >/dev/null 2>&1 &
   velmora_xvfb_pid=$!
   read -r display <"$fifo"
   rm -f "$fifo"
   export DISPLAY=":$display"
   export VELMORA_DISPLAY_DEPTH="$depth"
+}
+
+# Takes the display of a running test session of this prefix, if there is one.
+velmora_join_session() {
+  local display pid
+  [ -f "$velmora_session_file" ] || return 1
+  read -r display pid <"$velmora_session_file" || return 1
+  kill -0 "$pid" 2>/dev/null || return 1
+  export DISPLAY="$display"
+  export VELMORA_DISPLAY_DEPTH="$velmora_depth"
 }
 
 # Makes the prefix once; concurrent callers wait for the first.
@@ -47,6 +64,10 @@ velmora_ensure_prefix() {
     # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
     # Serif the dialogs): this Wine does not find them where Debian puts them.
     # Checked on every use, so that a prefix made without them gets them too.
+    if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
+      echo "wine: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
+      return 1
+    fi
     cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
     if [ ! -f "$WINEPREFIX/.velmora-nocrashdialog" ]; then
       # A crashing program ends with a backtrace on stderr instead of waiting

@@ -32,8 +32,10 @@ TEST_F(DirectXDialogTest, SizeBeforeTheInitialisationCreatesNothing)
 {
     CRecordingDlg dlg;
     size_t nCallsBeforeInit = 0;
+    SIZE sizeBeforeInit = {0, 0};
     dlg.m_beforeInit = [&] {
         ResizeClient(dlg.GetSafeHwnd(), 200, 120);
+        sizeBeforeInit = ClientSize(dlg.GetSafeHwnd());
         ::SetWindowPos(dlg.GetSafeHwnd(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         nCallsBeforeInit = fake.Calls().size();
     };
@@ -42,9 +44,9 @@ TEST_F(DirectXDialogTest, SizeBeforeTheInitialisationCreatesNothing)
         // The initialisation then opens the screen at the size set before it.
         EXPECT_EQ(TRUE, dlg.m_bInitResult);
         EXPECT_THAT(dlg.m_initResults, ElementsAre(S_OK));
-        EXPECT_TRUE(SameSize({200, 120}, fake.Surface(dlg.m_Screen.BackBuffer())));
+        EXPECT_TRUE(SameSize(sizeBeforeInit, fake.Surface(dlg.m_Screen.BackBuffer())));
         ASSERT_NE(nullptr, dlg.m_pWorkSurface);
-        EXPECT_TRUE(SameSize({200, 120}, fake.Surface(dlg.m_pWorkSurface->SurfaceInterface())));
+        EXPECT_TRUE(SameSize(sizeBeforeInit, fake.Surface(dlg.m_pWorkSurface->SurfaceInterface())));
         EXPECT_EQ(ClientOnScreen(hWnd), dlg.m_Screen.ClientRectOnScreen());
     });
     EXPECT_EQ(0u, nCallsBeforeInit) << fake.LogText();

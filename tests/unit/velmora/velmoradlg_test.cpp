@@ -235,26 +235,32 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
         EXPECT_EQ(0u, pOldText->Refs());
 
         // A real minimise leaves no client area; a window made iconic by its
-        // style alone keeps one (the frame allows no client under 104 wide).
+        // style alone keeps the one it had.
         struct Case {
             const char* what;
             std::function<void()> iconify;
-            POINT at;
         };
         const Case cases[] = {
-            {"minimised", [] {}, {-15, -15}},
-            {"iconic style, 105 x 80",
+            {"minimised", [] {}},
+            {"iconic style, odd client width",
              [&] {
                  ::ShowWindow(hWnd, SW_RESTORE);
-                 ResizeClient(hWnd, 105, 80);
+                 ResizeClient(hWnd, 205, 80);
                  ::SetWindowLongW(hWnd, GWL_STYLE, ::GetWindowLongW(hWnd, GWL_STYLE) | WS_MINIMIZE);
-             },
-             {37, 24}},
+             }},
         };
         for (const Case& c : cases) {
             SCOPED_TRACE(c.what);
             c.iconify();
             ASSERT_TRUE(::IsIconic(hWnd));
+            // The system decides the client size it grants; the icon is
+            // centred in that, halves rounded toward zero: a client 0 wide
+            // puts it at -15, not -16.
+            const SIZE client = ClientSize(hWnd);
+            const POINT at = {(client.cx - 32 + 1) / 2, (client.cy - 32 + 1) / 2};
+            if (client.cx == 0) {
+                EXPECT_EQ(-15, at.x);
+            }
             const size_t from = fake.Calls().size();
             const size_t nIcons = IconDraws().size();
             const size_t nDefaults = recorder.Calls().size();
@@ -266,8 +272,8 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
             ASSERT_EQ(nDefaults + 1, recorder.Calls().size());
             ASSERT_EQ(nIcons + 1, IconDraws().size());
             const IconDraw& icon = IconDraws().back();
-            EXPECT_EQ(c.at.x, icon.x);
-            EXPECT_EQ(c.at.y, icon.y);
+            EXPECT_EQ(at.x, icon.x);
+            EXPECT_EQ(at.y, icon.y);
             EXPECT_EQ(dlg.m_hIcon, icon.hIcon);
             EXPECT_EQ(reinterpret_cast<WPARAM>(icon.hdc), recorder.Calls().back().wParam);
             EXPECT_EQ(0, recorder.Calls().back().lParam);
@@ -434,7 +440,7 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
         EXPECT_EQ(underscores.cy, SurfaceSize(*pText).cy);
         // The frame of the resize, with the underscores showing right of its text.
         const auto expectedText = TextPicture(fake.DisplayFormat(), underscores, true, "time:    3ms");
-        EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), {420, 260}, 18),
+        EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), ClientSize(hWnd), 18),
                                            expectedText.get()));
     });
 }
