@@ -216,8 +216,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
 
 TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
 {
-    ASSERT_EQ(32, ::GetSystemMetrics(SM_CXICON));
-    ASSERT_EQ(32, ::GetSystemMetrics(SM_CYICON));
+    const SIZE icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
     CDefaultRecorder recorder({WM_ICONERASEBKGND, WM_PAINT});
     CVelmoraTestDlg dlg;
     RunDialog(dlg, [&] {
@@ -253,14 +252,11 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
             SCOPED_TRACE(c.what);
             c.iconify();
             ASSERT_TRUE(::IsIconic(hWnd));
-            // The system decides the client size it grants; the icon is
-            // centred in that, halves rounded toward zero: a client 0 wide
-            // puts it at -15, not -16.
+            // Centred in the client size that the system granted, halves
+            // rounded toward zero: a client 0 wide puts a 32-pixel icon at
+            // -15, not -16.
             const SIZE client = ClientSize(hWnd);
-            const POINT at = {(client.cx - 32 + 1) / 2, (client.cy - 32 + 1) / 2};
-            if (client.cx == 0) {
-                EXPECT_EQ(-15, at.x);
-            }
+            const POINT at = {(client.cx - icon.cx + 1) / 2, (client.cy - icon.cy + 1) / 2};
             const size_t from = fake.Calls().size();
             const size_t nIcons = IconDraws().size();
             const size_t nDefaults = recorder.Calls().size();
@@ -271,11 +267,11 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
             EXPECT_THAT(fake.CallNames(from), ElementsAre("Default WM_ICONERASEBKGND"));
             ASSERT_EQ(nDefaults + 1, recorder.Calls().size());
             ASSERT_EQ(nIcons + 1, IconDraws().size());
-            const IconDraw& icon = IconDraws().back();
-            EXPECT_EQ(at.x, icon.x);
-            EXPECT_EQ(at.y, icon.y);
-            EXPECT_EQ(dlg.m_hIcon, icon.hIcon);
-            EXPECT_EQ(reinterpret_cast<WPARAM>(icon.hdc), recorder.Calls().back().wParam);
+            const IconDraw& drawn = IconDraws().back();
+            EXPECT_EQ(at.x, drawn.x);
+            EXPECT_EQ(at.y, drawn.y);
+            EXPECT_EQ(dlg.m_hIcon, drawn.hIcon);
+            EXPECT_EQ(reinterpret_cast<WPARAM>(drawn.hdc), recorder.Calls().back().wParam);
             EXPECT_EQ(0, recorder.Calls().back().lParam);
             EXPECT_FALSE(::GetUpdateRect(hWnd, nullptr, FALSE));
         }
