@@ -42,6 +42,30 @@ TEST(RingIntensity, ShiftOf31LeavesOnlyBlackAndOneStepOfRed)
     EXPECT_TRUE(seen[0] && seen[1]);
 }
 
+TEST(RingColours, AreEachPointsIntensityShiftedBy9)
+{
+    // Offsets where dx * dx + dy * dy, or its square, wraps past 32 bits.
+    const int32_t firstDxs[] = {0, 1, 5, 215, 4093, 46339, 65533, 70001};
+    const int32_t dys[] = {0, 1, 300, 46341, 70000};
+    uint32_t colours[19];
+    for (const int32_t firstDx : firstDxs) {
+        for (const int32_t dy : dys) {
+            for (const int32_t shift : {0, 17, 25, 31}) {
+                for (const int32_t count : {0, 1, 3, 4, 5, 19}) {
+                    std::memset(colours, 0xA5, sizeof colours);
+                    RingColours(firstDx, dy, shift, count, colours);
+                    for (int32_t i = 0; i < 19; ++i) {
+                        const uint32_t expected = i < count ? uint32_t(RingIntensity(firstDx + i, dy, shift)) << 9
+                                                            : 0xA5A5A5A5u;
+                        ASSERT_EQ(expected, colours[i]) << "dx " << firstDx + i << ", dy " << dy << ", shift "
+                                                        << shift << ", " << i << " of " << count;
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct Write {
     int32_t x, y;
     uint32_t colour;
@@ -240,6 +264,9 @@ TEST(DrawRingPattern, LeavesTheBytesOfEveryPointWrittenInTurn)
         // Surfaces smaller than the client area, down to narrower than its centre,
         // and larger.
         {37, 24, 20, 30}, {33, 17, 16, 40}, {40, 6, 10, 3}, {9, 9, 70, 12},
+        // Rows longer than the renderer's runs of 512 points, cut short
+        // inside the first run and the second.
+        {1101, 3, 1101, 3}, {1100, 2, 1070, 2}, {1100, 2, 40, 3},
     };
     const int32_t shifts[] = {0, 3, 17, 25, 31};
     for (const auto& f : formats) {
