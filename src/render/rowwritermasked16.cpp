@@ -16,21 +16,15 @@ RowWriterMasked16::RowWriterMasked16(const PixelLayout& layout)
 
 namespace {
 
-// One channel of four colour words at a time, fitted and moved into place as
-// InsertChannels does for a channel of at most 8 bits.
+// A channel's 8-bit values in eight 16-bit lanes, fitted and moved into place
+// as InsertChannels does for a channel of at most 8 bits. Bits moved past
+// bit 15 are lost, as they are when the writer stores two bytes.
 struct ChannelFit {
-    ChannelFit(int32_t position, int32_t bits, int32_t shift)
-        : position(_mm_cvtsi32_si128(position)), cut(_mm_cvtsi32_si128(8 - bits)), shift(_mm_cvtsi32_si128(shift))
-    {
-    }
+    ChannelFit(int32_t bits, int32_t shift) : cut(_mm_cvtsi32_si128(8 - bits)), shift(_mm_cvtsi32_si128(shift)) {}
 
-    __m128i operator()(__m128i colours) const
-    {
-        const __m128i value8 = _mm_and_si128(_mm_srl_epi32(colours, position), _mm_set1_epi32(0xFF));
-        return _mm_sll_epi32(_mm_srl_epi32(value8, cut), shift);
-    }
+    __m128i operator()(__m128i values8) const { return _mm_sll_epi16(_mm_srl_epi16(values8, cut), shift); }
 
-    __m128i position, cut, shift;
+    __m128i cut, shift;
 };
 
 // The low 16 bits of each 32-bit lane of a and then b.
@@ -46,21 +40,25 @@ void RowWriterMasked16::SetColours(const uint32_t* colours, int32_t count)
     int32_t i = 0;
     if (m_bNarrowChannels) {
         const PixelLayout& l = m_layout;
-        const ChannelFit red(16, l.nRedBits, l.nRedShift);
-        const ChannelFit green(8, l.nGreenBits, l.nGreenShift);
-        const ChannelFit blue(0, l.nBlueBits, l.nBlueShift);
-        const __m128i greenMask = _mm_set1_epi32(int32_t(l.sDesc.ddpfPixelFormat.dwGBitMask));
-        const __m128i blueMask = _mm_set1_epi32(int32_t(l.sDesc.ddpfPixelFormat.dwBBitMask));
-        // In InsertChannels' order: green clears its mask over red, blue its
-        // mask over both.
-        const auto insert = [&](__m128i four) {
-            const __m128i redAndGreen = _mm_or_si128(_mm_andnot_si128(greenMask, red(four)), green(four));
-            return _mm_or_si128(_mm_andnot_si128(blueMask, redAndGreen), blue(four));
-        };
+        const ChannelFit red(l.nRedBits, l.nRedShift);
+        const ChannelFit green(l.nGreenBits, l.nGreenShift);
+        const ChannelFit blue(l.nBlueBits, l.nBlueShift);
+        const __m128i greenMask = _mm_set1_epi16(static_cast<int16_t>(l.sDesc.ddpfPixelFormat.dwGBitMask));
+        const __m128i blueMask = _mm_set1_epi16(static_cast<int16_t>(l.sDesc.ddpfPixelFormat.dwBBitMask));
+        const __m128i lowByte = _mm_set1_epi16(0xFF);
         for (; i + 8 <= count; i += 8) {
             const __m128i first4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i));
             const __m128i next4 = _mm_loadu_si128(reinterpret_cast<const __m128i*>(colours + i + 4));
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(m_channels + i), Low16Bits(insert(first4), insert(next4)));
+            // Each lane holds red and green, or blue, of one colour.
+            const __m128i redGreen = Low16Bits(_mm_srli_epi32(first4, 8), _mm_srli_epi32(next4, 8));
+            const __m128i blue8 = _mm_and_si128(Low16Bits(first4, next4), lowByte);
+            // In InsertChannels' order: green clears its mask over red, blue
+            // its mask over both.
+            const __m128i redAndGreen =
+                _mm_or_si128(_mm_andnot_si128(greenMask, red(_mm_srli_epi16(redGreen, 8))),
+                             green(_mm_and_si128(redGreen, lowByte)));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(m_channels + i),
+                             _mm_or_si128(_mm_andnot_si128(blueMask, redAndGreen), blue(blue8)));
         }
     }
     for (; i < count; ++i)

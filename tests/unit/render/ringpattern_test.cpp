@@ -252,6 +252,7 @@ TEST(DrawRingPattern, LeavesTheBytesOfEveryPointWrittenInTurn)
         {"R5G6B5", 16, 0xF800, 0x07E0, 0x001F},
         {"X1R5G5B5", 16, 0x7C00, 0x03E0, 0x001F},
         {"A4R4G4B4", 16, 0x0F00, 0x00F0, 0x000F},
+        {"X1R3G9B3", 16, 0x7000, 0x0FF8, 0x0007},  // a channel wider than 8 bits
         {"A2R10G10B10", 32, 0x3FF00000, 0x000FFC00, 0x000003FF},
     };
     const struct {
