@@ -5,13 +5,13 @@
 #include "pixelaccess.h"
 
 RowWriterMasked16::RowWriterMasked16(const PixelLayout& layout)
-    : m_layout(layout), m_nKept(), m_bNarrowChannels(layout.nRedBits <= 8 && layout.nGreenBits <= 8 && layout.nBlueBits <= 8)
+    : m_layout(layout),
+      // Each channel's insertion clears its mask and ORs bits in, so the
+      // pixel's own bits survive only outside all three masks.
+      m_nKept(static_cast<uint16_t>(~(layout.sDesc.ddpfPixelFormat.dwRBitMask | layout.sDesc.ddpfPixelFormat.dwGBitMask |
+                                      layout.sDesc.ddpfPixelFormat.dwBBitMask))),
+      m_bNarrowChannels(layout.nRedBits <= 8 && layout.nGreenBits <= 8 && layout.nBlueBits <= 8)
 {
-    // Each channel's insertion clears its mask and sets bits inside it, so
-    // the result splits into the pixel's bits outside all three masks and
-    // what the insertion puts in from a zero pixel.
-    const DDPIXELFORMAT& pf = layout.sDesc.ddpfPixelFormat;
-    m_nKept = static_cast<uint16_t>(~(pf.dwRBitMask | pf.dwGBitMask | pf.dwBBitMask));
 }
 
 namespace {

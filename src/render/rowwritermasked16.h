@@ -24,8 +24,8 @@ public:
     void StoreBackward(uint8_t* p, int32_t first, int32_t count) const;
 
 private:
-    // The writer's result for a pixel is (pixel AND m_nKept) OR the colour's
-    // channel bits.
+    // What the writer leaves in the pixel at p: its bits in m_nKept, OR the
+    // bits that inserting the colour into a zero pixel gives.
     void Merge(uint8_t* p, uint16_t channels) const;
 
     const PixelLayout& m_layout;
