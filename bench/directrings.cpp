@@ -1,7 +1,5 @@
 #include "directrings.h"
 
-#include <cstring>
-
 #include "ringpattern.h"
 
 void DrawRingsDirect(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift)
@@ -9,10 +7,8 @@ void DrawRingsDirect(const PixelLayout& layout, int32_t width, int32_t height, i
     const int32_t cx = width / 2;
     const int32_t cy = height / 2;
     for (int32_t y = 0; y < height; ++y) {
-        uint8_t* row = layout.pBits + y * layout.nPitch;
-        for (int32_t x = 0; x < width; ++x) {
-            const uint32_t colour = uint32_t(RingIntensity(x - cx, y - cy, shift)) << 9;
-            std::memcpy(row + 4 * x, &colour, 4);
-        }
+        uint32_t* row = reinterpret_cast<uint32_t*>(layout.pBits + y * layout.nPitch);
+        for (int32_t x = 0; x < width; ++x)
+            row[x] = uint32_t(RingIntensity(x - cx, y - cy, shift)) << 9;
     }
 }

@@ -21,10 +21,17 @@ std::string BenchName(const RingComparison& comparison, RingComparison::Case c)
 
 int main(int argc, char** argv)
 {
-    benchmark::Initialize(&argc, argv);
+    // Repetitions of all cases run in random order, so that a change in the
+    // machine's load falls on every case alike; a flag given later overrides.
+    std::vector<char*> args(argv, argv + argc);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.insert(args.begin() + 1, interleave);
+    int count = int(args.size());
+    benchmark::Initialize(&count, args.data());
 
     std::vector<std::unique_ptr<RingComparison>> comparisons;
     comparisons.push_back(std::make_unique<RingComparison>(1920, 1080));
+    comparisons.push_back(std::make_unique<RingComparison>(3840, 2160));
     comparisons.push_back(std::make_unique<RingComparison>(640, 480));
 
     for (const auto& comparison : comparisons) {
@@ -59,7 +66,7 @@ int main(int argc, char** argv)
         double seconds[RingComparison::kCaseCount];
         for (int c = 0; c < RingComparison::kCaseCount; ++c)
             seconds[c] = reporter.MedianSeconds(BenchName(*comparison, RingComparison::Case(c)));
-        comparison->Report(seconds);
+        comparison->Report(seconds, "");
     }
     return 0;
 }

@@ -60,13 +60,15 @@ bool RingComparison::DirectMatchesRing()
     return ring == m_surface32.Bytes();
 }
 
-void RingComparison::Report(const double seconds[kCaseCount]) const
+void RingComparison::Report(const double seconds[kCaseCount], const char* where) const
 {
     // A case left out (by a benchmark filter) has no time and no ratios.
     const std::string size = SizeText();
+    const double pixels = double(m_nWidth) * double(m_nHeight);
     for (int c = 0; c < kCaseCount; ++c) {
         if (seconds[c] > 0)
-            std::printf("%-10s %-28s %9.3f ms\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3);
+            std::printf("%-10s %-28s %9.3f ms %7.3f ns/pixel\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3,
+                        seconds[c] * 1e9 / pixels);
     }
     const struct {
         const char* name;
@@ -74,11 +76,12 @@ void RingComparison::Report(const double seconds[kCaseCount]) const
     } ratios[] = {
         {"ring/direct", kRing888, kDirect},
         {"ring-masked/direct", kRingMasked, kDirect},
+        {"ring-masked/ring", kRingMasked, kRing888},
         {"ring/fill", kRing888, kFill},
         {"direct/fill", kDirect, kFill},
     };
     for (const auto& r : ratios) {
         if (seconds[r.over] > 0 && seconds[r.under] > 0)
-            std::printf("%s at %s: %.2f\n", r.name, size.c_str(), seconds[r.over] / seconds[r.under]);
+            std::printf("%s at %s%s: %.2f\n", r.name, size.c_str(), where, seconds[r.over] / seconds[r.under]);
     }
 }

@@ -24,8 +24,10 @@ public:
     // stores through PlotPixel888, so that the two do the same work.
     bool DirectMatchesRing();
 
-    // Prints the median time of each case (in seconds) and their ratios.
-    void Report(const double seconds[kCaseCount]) const;
+    // Prints the median time of each case (given in seconds), per frame and
+    // per pixel, and their ratios; `where` follows the size in each ratio's
+    // line, so that lines from different platforms tell themselves apart.
+    void Report(const double seconds[kCaseCount], const char* where) const;
 
 private:
     static const int8_t kShift = 17;

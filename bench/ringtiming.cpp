@@ -1,5 +1,7 @@
 // Windows timing program: the same comparison as the host benchmark, timed
 // with the standard clock so that it runs under Wine without further support.
+#include <windows.h>
+
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -12,34 +14,53 @@ namespace {
 const int kSamples = 11;
 const double kSampleSeconds = 0.02;
 
-// Seconds per frame: frames are run in batches of at least kSampleSeconds, and
-// the median batch counts.
-double MedianSeconds(RingComparison& comparison, RingComparison::Case c)
+// Seconds per frame of one case: frames run in a batch of at least kSampleSeconds.
+double SampleSeconds(RingComparison& comparison, RingComparison::Case c)
 {
     using Clock = std::chrono::steady_clock;
-    comparison.Run(c);
-    std::vector<double> samples;
+    const Clock::time_point start = Clock::now();
+    int frames = 0;
+    double elapsed = 0.0;
+    do {
+        comparison.Run(c);
+        ++frames;
+        elapsed = std::chrono::duration<double>(Clock::now() - start).count();
+    } while (elapsed < kSampleSeconds);
+    return elapsed / frames;
+}
+
+// The median sample of each case. Samples of the cases take turns, so that a
+// change in the machine's load falls on every case alike.
+void MedianSeconds(RingComparison& comparison, double seconds[RingComparison::kCaseCount])
+{
+    std::vector<double> samples[RingComparison::kCaseCount];
+    for (int c = 0; c < RingComparison::kCaseCount; ++c)
+        comparison.Run(RingComparison::Case(c));
     for (int i = 0; i < kSamples; ++i) {
-        const Clock::time_point start = Clock::now();
-        int frames = 0;
-        double elapsed = 0.0;
-        do {
-            comparison.Run(c);
-            ++frames;
-            elapsed = std::chrono::duration<double>(Clock::now() - start).count();
-        } while (elapsed < kSampleSeconds);
-        samples.push_back(elapsed / frames);
+        for (int c = 0; c < RingComparison::kCaseCount; ++c)
+            samples[c].push_back(SampleSeconds(comparison, RingComparison::Case(c)));
     }
-    std::nth_element(samples.begin(), samples.begin() + kSamples / 2, samples.end());
-    return samples[kSamples / 2];
+    for (int c = 0; c < RingComparison::kCaseCount; ++c) {
+        std::vector<double>& s = samples[c];
+        std::nth_element(s.begin(), s.begin() + kSamples / 2, s.end());
+        seconds[c] = s[kSamples / 2];
+    }
+}
+
+// Marks the ratio lines with the platform that ran them.
+const char* Where()
+{
+    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
+    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") ? " under Wine" : " on Windows";
 }
 
 } // namespace
 
 int main()
 {
-    const int32_t sizes[][2] = {{1920, 1080}, {640, 480}};
-    std::printf("Medians of %d samples of at least %.0f ms:\n", kSamples, kSampleSeconds * 1e3);
+    const int32_t sizes[][2] = {{1920, 1080}, {3840, 2160}, {640, 480}};
+    std::printf("Medians of %d samples of at least %.0f ms, the cases taking turns:\n", kSamples,
+                kSampleSeconds * 1e3);
     for (const auto& size : sizes) {
         RingComparison comparison(size[0], size[1]);
         if (!comparison.DirectMatchesRing()) {
@@ -48,9 +69,8 @@ int main()
             return 1;
         }
         double seconds[RingComparison::kCaseCount];
-        for (int c = 0; c < RingComparison::kCaseCount; ++c)
-            seconds[c] = MedianSeconds(comparison, RingComparison::Case(c));
-        comparison.Report(seconds);
+        MedianSeconds(comparison, seconds);
+        comparison.Report(seconds, Where());
     }
     return 0;
 }

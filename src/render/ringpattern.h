@@ -16,6 +16,11 @@ inline int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
     return (raw & 0x80) ? raw ^ 0x7F : raw;
 }
 
+// The colours of count quadrant points in a row, (firstDx + i, dy) for
+// i = 0 .. count - 1: each one's RingIntensity shifted left by 9, the colour
+// word that DrawRingPattern hands to a writer.
+void RingColours(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours);
+
 // Draws the rings for a client area of width x height into the locked surface,
 // one quadrant evaluated and mirrored into the other three.
 void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift);

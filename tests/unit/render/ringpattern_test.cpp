@@ -42,6 +42,30 @@ TEST(RingIntensity, ShiftOf31LeavesOnlyBlackAndOneStepOfRed)
     EXPECT_TRUE(seen[0] && seen[1]);
 }
 
+TEST(RingColours, AreEachPointsIntensityShiftedBy9)
+{
+    // Offsets where dx * dx + dy * dy, or its square, wraps past 32 bits.
+    const int32_t firstDxs[] = {0, 1, 5, 215, 4093, 46339, 65533, 70001};
+    const int32_t dys[] = {0, 1, 300, 46341, 70000};
+    uint32_t colours[19];
+    for (const int32_t firstDx : firstDxs) {
+        for (const int32_t dy : dys) {
+            for (const int32_t shift : {0, 17, 25, 31}) {
+                for (const int32_t count : {0, 1, 3, 4, 5, 19}) {
+                    std::memset(colours, 0xA5, sizeof colours);
+                    RingColours(firstDx, dy, shift, count, colours);
+                    for (int32_t i = 0; i < 19; ++i) {
+                        const uint32_t expected = i < count ? uint32_t(RingIntensity(firstDx + i, dy, shift)) << 9
+                                                            : 0xA5A5A5A5u;
+                        ASSERT_EQ(expected, colours[i]) << "dx " << firstDx + i << ", dy " << dy << ", shift "
+                                                        << shift << ", " << i << " of " << count;
+                    }
+                }
+            }
+        }
+    }
+}
+
 struct Write {
     int32_t x, y;
     uint32_t colour;
@@ -136,13 +160,28 @@ TEST(DrawRingPattern, CallsTheWriterFetchedAtTheStartWithTheCallersLayout)
     EXPECT_EQ(16, g_calls);
 }
 
-// A surface in memory with padded rows, its layout derived as a lock would.
+struct Format {
+    const char* name;
+    uint32_t bitCount, red, green, blue;
+};
+
+const Format kX8R8G8B8 = {"X8R8G8B8", 32, 0x00FF0000, 0x0000FF00, 0x000000FF};
+
+// A surface in memory, its layout derived as a lock would. The buffer ends
+// where the last row's last pixel ends, so that the sanitizers catch any
+// access past it; the rows before carry `padding` bytes behind their pixels.
+// Every byte starts as a pseudo-random value, so that kept bits are seen.
 struct Surface {
-    Surface(uint32_t bitCount, uint32_t red, uint32_t green, uint32_t blue, uint32_t width, uint32_t height,
-            uint8_t placeholder)
+    Surface(const Format& format, uint32_t width, uint32_t height, int32_t padding)
     {
-        const int32_t pitch = int32_t(width * (bitCount / 8) + 5);
-        memory.assign(size_t(pitch) * height, placeholder);
+        const int32_t rowBytes = int32_t(width * (format.bitCount / 8));
+        const int32_t pitch = rowBytes + padding;
+        memory.resize(height == 0 ? 0 : size_t(pitch) * (height - 1) + size_t(rowBytes));
+        uint32_t seed = 0x9E3779B9u ^ (width * 131 + height);
+        for (uint8_t& byte : memory) {
+            seed = seed * 1664525u + 1013904223u;
+            byte = uint8_t(seed >> 24);
+        }
         std::memset(&layout, 0, sizeof layout);
         layout.sDesc.dwSize = sizeof layout.sDesc;
         layout.sDesc.dwFlags = DDSD_PITCH | DDSD_PIXELFORMAT;
@@ -153,10 +192,10 @@ struct Surface {
         DDPIXELFORMAT& pf = layout.sDesc.ddpfPixelFormat;
         pf.dwSize = sizeof pf;
         pf.dwFlags = DDPF_RGB;
-        pf.dwRGBBitCount = bitCount;
-        pf.dwRBitMask = red;
-        pf.dwGBitMask = green;
-        pf.dwBBitMask = blue;
+        pf.dwRGBBitCount = format.bitCount;
+        pf.dwRBitMask = format.red;
+        pf.dwGBitMask = format.green;
+        pf.dwBBitMask = format.blue;
         layout.DeriveLayout();
     }
 
@@ -175,7 +214,7 @@ TEST(DrawRingPattern, GivesEveryPixelTheColourOfItsDistanceFromTheCentre)
 {
     for (const int32_t width : {9, 10}) {
         SCOPED_TRACE(width);
-        Surface surface(32, 0x00FF0000, 0x0000FF00, 0x000000FF, uint32_t(width), 7, 0xC3);
+        Surface surface(kX8R8G8B8, uint32_t(width), 7, 5);
         DrawRingPattern(surface.layout, width, 7, 2);
         for (int32_t y = 0; y < 7; ++y) {
             for (int32_t x = 0; x < width; ++x)
@@ -185,46 +224,66 @@ TEST(DrawRingPattern, GivesEveryPixelTheColourOfItsDistanceFromTheCentre)
     }
 }
 
-// Known writers are compiled into the loop; a writer that merely forwards to
-// them is called through its pointer. Both must leave the same bytes.
-void ForwardTo888(const PixelLayout& layout, int32_t x, int32_t y, uint32_t colour)
+// Every point of the quadrant, call by call in the order that a writer
+// unknown to the renderer receives, through the layout's own writer: the
+// bytes that every surface must end up with, whatever order gets them there.
+void DrawPointByPoint(const PixelLayout& layout, int32_t width, int32_t height, int32_t shift)
 {
-    PlotPixel888(layout, x, y, colour);
+    const int32_t cx = width / 2;
+    const int32_t cy = height / 2;
+    for (int32_t dx = cx; dx >= 0; --dx) {
+        for (int32_t dy = cy; dy >= 0; --dy) {
+            const uint32_t colour = uint32_t(RingIntensity(dx, dy, shift)) << 9;
+            const int32_t points[4][2] = {{cx + dx, cy + dy}, {cx - dx, cy + dy}, {cx - dx, cy - dy}, {cx + dx, cy - dy}};
+            for (const auto& p : points) {
+                if (uint32_t(p[0]) < layout.sDesc.dwWidth && uint32_t(p[1]) < layout.sDesc.dwHeight)
+                    layout.pfnPlotPixel(layout, p[0], p[1], colour);
+            }
+        }
+    }
 }
 
-void ForwardToMasked(const PixelLayout& layout, int32_t x, int32_t y, uint32_t colour)
+TEST(DrawRingPattern, LeavesTheBytesOfEveryPointWrittenInTurn)
 {
-    PlotPixelMasked(layout, x, y, colour);
-}
-
-TEST(DrawRingPattern, InlinedWritersMatchTheWritersCalledThroughTheirPointer)
-{
-    const struct {
-        const char* name;
-        uint32_t bitCount, red, green, blue;
-    } formats[] = {
-        {"X8R8G8B8", 32, 0x00FF0000, 0x0000FF00, 0x000000FF},
+    const Format formats[] = {
+        kX8R8G8B8,
+        {"X8B8G8R8", 32, 0x000000FF, 0x0000FF00, 0x00FF0000},
         {"R8G8B8", 24, 0x00FF0000, 0x0000FF00, 0x000000FF},
         {"R5G6B5", 16, 0xF800, 0x07E0, 0x001F},
         {"X1R5G5B5", 16, 0x7C00, 0x03E0, 0x001F},
+        {"A4R4G4B4", 16, 0x0F00, 0x00F0, 0x000F},
+        {"X1R3G9B3", 16, 0x7000, 0x0FF8, 0x0007},  // a channel wider than 8 bits
+        {"A2R10G10B10", 32, 0x3FF00000, 0x000FFC00, 0x000003FF},
     };
-    // Sets bit 15 of every X1R5G5B5 pixel, which must survive.
-    const uint8_t kPlaceholder = 0xC3;
     const struct {
-        int32_t width, height;
+        int32_t width, height;  // of the client area
         uint32_t surfaceWidth, surfaceHeight;
-    } sizes[] = {{37, 24, 37, 24}, {37, 24, 20, 30}, {8, 8, 9, 9}, {0, 0, 1, 1}};
+    } sizes[] = {
+        {0, 0, 0, 0},   {0, 0, 1, 1},    {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},
+        {0, 5, 1, 5},   {2, 3, 2, 3},    {7, 1, 7, 1},     {1, 9, 1, 9},     {8, 8, 9, 9},
+        {37, 24, 37, 24}, {70, 5, 70, 5}, {69, 4, 69, 4},  {64, 3, 65, 3},
+        // Surfaces smaller than the client area, down to narrower than its centre,
+        // and larger.
+        {37, 24, 20, 30}, {33, 17, 16, 40}, {40, 6, 10, 3}, {9, 9, 70, 12},
+        // Rows longer than the renderer's runs of 512 points, cut short
+        // inside the first run and the second.
+        {1101, 3, 1101, 3}, {1100, 2, 1070, 2}, {1100, 2, 40, 3},
+    };
+    const int32_t shifts[] = {0, 3, 17, 25, 31};
     for (const auto& f : formats) {
         for (const auto& s : sizes) {
-            SCOPED_TRACE(testing::Message() << f.name << ", " << s.width << "x" << s.height << " on "
-                                            << s.surfaceWidth << "x" << s.surfaceHeight);
-            Surface inlined(f.bitCount, f.red, f.green, f.blue, s.surfaceWidth, s.surfaceHeight, kPlaceholder);
-            Surface called(f.bitCount, f.red, f.green, f.blue, s.surfaceWidth, s.surfaceHeight, kPlaceholder);
-            called.layout.pfnPlotPixel = called.layout.pfnPlotPixel == PlotPixel888 ? ForwardTo888 : ForwardToMasked;
-            DrawRingPattern(inlined.layout, s.width, s.height, 3);
-            DrawRingPattern(called.layout, s.width, s.height, 3);
-            EXPECT_EQ(called.memory, inlined.memory);
-            EXPECT_NE(std::vector<uint8_t>(called.memory.size(), kPlaceholder), called.memory);
+            for (const int32_t padding : {0, 3}) {
+                for (const int32_t shift : shifts) {
+                    SCOPED_TRACE(testing::Message() << f.name << ", " << s.width << "x" << s.height << " on "
+                                                    << s.surfaceWidth << "x" << s.surfaceHeight << ", padding "
+                                                    << padding << ", shift " << shift);
+                    Surface drawn(f, s.surfaceWidth, s.surfaceHeight, padding);
+                    Surface expected(f, s.surfaceWidth, s.surfaceHeight, padding);
+                    DrawRingPattern(drawn.layout, s.width, s.height, int8_t(shift));
+                    DrawPointByPoint(expected.layout, s.width, s.height, shift);
+                    ASSERT_EQ(expected.memory, drawn.memory);
+                }
+            }
         }
     }
 }

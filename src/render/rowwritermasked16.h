@@ -1,0 +1,37 @@
+#pragma once
+#include <cstdint>
+
+#include "pixellayout.h"
+
+// Stores runs of quadrant colours into the rows of a 2-byte surface whose
+// writer is PlotPixelMasked, leaving each pixel what that writer leaves: the
+// colour's channels in their masks, every other bit as it was. Eight pixels
+// to a load and store; every access lies within the run's own pixels.
+class RowWriterMasked16 {
+public:
+    // The longest run that SetColours takes.
+    static constexpr int32_t kMaxColours = 512;
+
+    explicit RowWriterMasked16(const PixelLayout& layout);
+
+    // Takes the colours of the stores that follow.
+    void SetColours(const uint32_t* colours, int32_t count);
+
+    // Stores colours first .. first + count - 1 into the pixels from p rightward.
+    void StoreForward(uint8_t* p, int32_t first, int32_t count) const;
+
+    // Stores the same colours mirrored: the last at p, the first rightmost.
+    void StoreBackward(uint8_t* p, int32_t first, int32_t count) const;
+
+private:
+    // What the writer leaves in the pixel at p: its bits in m_nKept, OR the
+    // bits that inserting the colour into a zero pixel gives.
+    void Merge(uint8_t* p, uint16_t channels) const;
+
+    const PixelLayout& m_layout;
+    uint16_t m_nKept;
+    // Whether no channel is wider than 8 bits, so that fitting a channel is
+    // one right shift, done on eight colours at a time.
+    bool m_bNarrowChannels;
+    uint16_t m_channels[kMaxColours];
+};
