@@ -84,7 +84,7 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
-      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}
+      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0}
 {
 }
 
@@ -128,6 +128,9 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
     DDSURFACEDESC2 desc = SurfaceDesc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE);
     if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pPrimarySurface, nullptr)))
         return E_FAIL;
+    if (FAILED(m_pPrimarySurface->GetSurfaceDesc(&desc)))
+        return E_FAIL;
+    SetRect(&m_rcPrimary, 0, 0, static_cast<int>(desc.dwWidth), static_cast<int>(desc.dwHeight));
 
     // No pixel format: the back buffer takes the display's.
     desc = SurfaceDesc(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH,
@@ -194,9 +197,20 @@ HRESULT CDDScreen::ShowBackBuffer()
     if (!m_pPrimarySurface || !m_pBackSurface)
         return E_POINTER;
 
+    // DirectDraw refuses a destination that reaches past the primary surface,
+    // clipper or not: of a window partly off the screen only the part on it
+    // is copied, 1:1 from the same place in the back buffer. A window wholly
+    // off the screen, or minimised, has nothing to show.
+    RECT rcDest;
+    if (!IntersectRect(&rcDest, &m_rcClientOnScreen, &m_rcPrimary))
+        return DD_OK;
+    RECT rcSource = rcDest;
+    OffsetRect(&rcSource, -m_rcClientOnScreen.left, -m_rcClientOnScreen.top);
+    RECT* pSourceRect = EqualRect(&rcDest, &m_rcClientOnScreen) ? nullptr : &rcSource;
+
     HRESULT hr;
     do {
-        hr = m_pPrimarySurface->Blt(&m_rcClientOnScreen, m_pBackSurface, nullptr, DDBLT_WAIT, nullptr);
+        hr = m_pPrimarySurface->Blt(&rcDest, m_pBackSurface, pSourceRect, DDBLT_WAIT, nullptr);
         // Redrawing the lost content is the caller's task.
         if (hr == DDERR_SURFACELOST) {
             m_pPrimarySurface->Restore();

@@ -73,7 +73,8 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
                                     outer.right - outer.left, outer.bottom - outer.top),
                             PosNote(SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, -2, 0, 0, 0, 0),
                             PosNote(SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, 0, 100, 120, 0, 0),
-                            fake.CallName(dd, "CreateSurface"), fake.CallName(dd, "CreateSurface"),
+                            fake.CallName(dd, "CreateSurface"), fake.CallName(primary, "GetSurfaceDesc"),
+                            fake.CallName(dd, "CreateSurface"),
                             fake.CallName(dd, "CreateClipper"), fake.CallName(clipper, "SetHWnd"),
                             fake.CallName(primary, "SetClipper"), fake.CallName(clipper, "Release")));
 
@@ -84,18 +85,20 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
     EXPECT_EQ(124u, calls[6].size);
     EXPECT_EQ(DWORD(DDSD_CAPS), calls[6].flags);
     EXPECT_EQ(DWORD(DDSCAPS_PRIMARYSURFACE), calls[6].caps);
-    // Back buffer: the client size, no pixel format.
+    // The primary surface's bounds, which every present keeps to.
     EXPECT_EQ(124u, calls[7].size);
-    EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), calls[7].flags);
-    EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE), calls[7].caps);
-    EXPECT_EQ(200u, calls[7].width);
-    EXPECT_EQ(100u, calls[7].height);
-    EXPECT_EQ(0u, calls[8].flags);
+    // Back buffer: the client size, no pixel format.
+    EXPECT_EQ(124u, calls[8].size);
+    EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), calls[8].flags);
+    EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE), calls[8].caps);
+    EXPECT_EQ(200u, calls[8].width);
+    EXPECT_EQ(100u, calls[8].height);
     EXPECT_EQ(0u, calls[9].flags);
-    EXPECT_EQ(window.Handle(), calls[9].hwnd);
-    EXPECT_EQ(fake.IdOf(clipper), calls[10].other);
+    EXPECT_EQ(0u, calls[10].flags);
+    EXPECT_EQ(window.Handle(), calls[10].hwnd);
+    EXPECT_EQ(fake.IdOf(clipper), calls[11].other);
     // The primary surface holds the clipper now; the screen holds none.
-    EXPECT_EQ(1, calls[11].result);
+    EXPECT_EQ(1, calls[12].result);
 
     EXPECT_EQ(window.Handle(), screen.TargetWindow());
     EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
@@ -231,6 +234,7 @@ TEST_F(DDScreenOpenTest, FailingStepReturnsE_FAILAndKeepsWhatWasCreated)
         {"DirectDrawCreateEx", 1, false, false, false, false},
         {"IDirectDraw7::SetCooperativeLevel", 1, true, false, false, false},
         {"IDirectDraw7::CreateSurface", 1, true, false, false, true},
+        {"IDirectDrawSurface7::GetSurfaceDesc", 1, true, true, false, true},
         {"IDirectDraw7::CreateSurface", 2, true, true, false, true},
         {"IDirectDraw7::CreateClipper", 1, true, true, true, true},
         {"IDirectDrawClipper::SetHWnd", 1, true, true, true, true},
