@@ -66,10 +66,12 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
     SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
 
+    // Without the work area or the window's place there is nothing to go by:
+    // the window stays where it is.
     RECT rcWork;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     RECT rcWindow;
-    GetWindowRect(hWnd, &rcWindow);
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) || !GetWindowRect(hWnd, &rcWindow))
+        return;
     // Only the caption and the left frame matter for reaching the window; an
     // overhang on the right or at the bottom is left alone.
     if (rcWindow.left < rcWork.left)

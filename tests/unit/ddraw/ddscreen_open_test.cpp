@@ -8,6 +8,7 @@
 #include "fakeclipper.h"
 #include "fakeddrawtest.h"
 #include "fakesurface.h"
+#include "importpatch.h"
 #include "testrect.h"
 #include "testwindow.h"
 
@@ -46,6 +47,22 @@ RECT ClientOnScreen(HWND hWnd)
     GetClientRect(hWnd, &rc);
     MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
+}
+
+// Stand-ins for a platform read that fails: they leave a value in the record
+// that, taken for a result, would move the window far away.
+const RECT kPoison = {3000, 2000, 3100, 2100};
+
+BOOL WINAPI FailingSystemParametersInfoA(UINT /*uiAction*/, UINT /*uiParam*/, PVOID pvParam, UINT /*fWinIni*/)
+{
+    *static_cast<RECT*>(pvParam) = kPoison;
+    return FALSE;
+}
+
+BOOL WINAPI FailingGetWindowRect(HWND /*hWnd*/, LPRECT lpRect)
+{
+    *lpRect = kPoison;
+    return FALSE;
 }
 
 using DDScreenOpenTest = FakeDDrawTest;
@@ -166,6 +183,42 @@ TEST_F(DDScreenOpenTest, OpenWindowedMovesOnlyTheLeftAndTopEdgesIntoTheWorkArea)
         const RECT rc = window.WindowRect();
         EXPECT_EQ(c.to.x, rc.left);
         EXPECT_EQ(c.to.y, rc.top);
+        EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
+    }
+}
+
+TEST_F(DDScreenOpenTest, OpenWindowedLeavesThePlaceAloneWhenItCannotReadTheWorkAreaOrTheWindow)
+{
+    struct Case {
+        const char* function;
+        const void* replacement;
+    };
+    const Case cases[] = {
+        {"SystemParametersInfoA", reinterpret_cast<const void*>(&FailingSystemParametersInfoA)},
+        {"GetWindowRect", reinterpret_cast<const void*>(&FailingGetWindowRect)},
+    };
+    const RECT work = WorkArea();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        fake.Reset();
+        TestWindow::Options options;
+        options.dwStyle = WS_OVERLAPPEDWINDOW;
+        options.rcWindow = {work.left - 50, work.top - 30, work.left + 250, work.top + 170};
+        TestWindow window(options);
+        CDDScreen screen;
+        {
+            CImportPatch patch("user32.dll", c.function, c.replacement);
+            ASSERT_TRUE(patch.IsApplied());
+
+            ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 280, 150));
+        }
+
+        const RECT rc = window.WindowRect();
+        EXPECT_EQ(work.left - 50, rc.left);
+        EXPECT_EQ(work.top - 30, rc.top);
+        EXPECT_EQ(280, window.ClientSize().cx);
+        for (const std::string& name : fake.CallNames())
+            EXPECT_EQ(std::string::npos, name.find("flags=0x15")) << name;
         EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
     }
 }
