@@ -46,26 +46,31 @@ HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DD
     return hr;
 }
 
-// Gives the window a resizable caption frame whose client area is exactly
-// dwWidth x dwHeight, and brings its top-left corner inside the work area.
-void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+// Gives the window a resizable caption frame with a minimise box.
+void SetFrameStyle(HWND hWnd)
 {
     LONG style = GetWindowLongA(hWnd, GWL_STYLE);
     style &= ~WS_POPUP;
     style |= WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
     SetWindowLongA(hWnd, GWL_STYLE, style);
+}
 
+// Sizes the window so that its client area is exactly dwWidth x dwHeight.
+void SetClientSize(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
     RECT rc;
     SetRect(&rc, 0, 0, static_cast<int>(dwWidth), static_cast<int>(dwHeight));
     DWORD dwExStyle = GetWindowLongA(hWnd, GWL_EXSTYLE);
     BOOL bMenu = GetMenu(hWnd) ? TRUE : FALSE;
     DWORD dwStyle = GetWindowLongA(hWnd, GWL_STYLE);
     AdjustWindowRectEx(&rc, dwStyle, bMenu, dwExStyle);
-
     SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
 
+// Brings the window's top-left corner inside the work area.
+void MoveIntoWorkArea(HWND hWnd)
+{
     // Without the work area or the window's place there is nothing to go by:
     // the window stays where it is.
     RECT rcWork;
@@ -80,6 +85,22 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
         rcWindow.top = rcWork.top;
     SetWindowPos(hWnd, nullptr, rcWindow.left, rcWindow.top, 0, 0,
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+// Gives the window a resizable caption frame whose client area is exactly
+// dwWidth x dwHeight, and brings its top-left corner inside the work area.
+void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
+    SetFrameStyle(hWnd);
+    // The system places a maximised window with its borders just past the
+    // work area's edges, so that its client area fills the screen. Fitted,
+    // it would show its borders and hang its picture off the far edges.
+    const bool bMaximised = IsZoomed(hWnd) != FALSE;
+    if (!bMaximised)
+        SetClientSize(hWnd, dwWidth, dwHeight);
+    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    if (!bMaximised)
+        MoveIntoWorkArea(hWnd);
 }
 
 } // namespace

@@ -223,6 +223,32 @@ TEST_F(DDScreenOpenTest, OpenWindowedLeavesThePlaceAloneWhenItCannotReadTheWorkA
     }
 }
 
+// The system places a maximised window so that its client area fills the
+// work area, its borders just past the edges; the opening leaves that alone.
+TEST_F(DDScreenOpenTest, OpenWindowedLeavesAMaximisedWindowWhereTheSystemPutIt)
+{
+    TestWindow::Options options;
+    options.dwStyle = WS_OVERLAPPEDWINDOW;
+    TestWindow window(options);
+    ShowWindow(window.Handle(), SW_MAXIMIZE);
+    const RECT maximised = window.WindowRect();
+    const SIZE client = window.ClientSize();
+    ASSERT_LT(maximised.left, WorkArea().left);
+    CDDScreen screen;
+    fake.ClearLog();
+
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+
+    EXPECT_TRUE(IsZoomed(window.Handle()));
+    EXPECT_EQ(maximised, window.WindowRect());
+    std::vector<std::string> placements;
+    for (const std::string& name : fake.CallNames())
+        if (name.find("WM_WINDOWPOSCHANGING") == 0)
+            placements.push_back(name);
+    EXPECT_THAT(placements, ElementsAre(PosNote(SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, -2, 0, 0, 0, 0)));
+    EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
+}
+
 TEST_F(DDScreenOpenTest, SecondOpeningReleasesEverythingOfTheFirstBeforeCreatingAnything)
 {
     TestWindow window;
