@@ -11,8 +11,7 @@ BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
 END_MESSAGE_MAP()
 
 CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr),
-      m_bSettingUp(false), m_bResizedWhileSettingUp(false)
+    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr), m_SetUp{false, false, false}
 {
 }
 
@@ -43,12 +42,12 @@ HRESULT CDirectXDialog::InitDirectDraw()
 
     HRESULT hr = m_Screen.OpenWindowed(GetSafeHwnd(), width, height);
     if (FAILED(hr)) {
-        AfxMessageBox("Failed initializing DirectDraw", MB_OK, 0);
+        ReportSetUpFailure("Failed initializing DirectDraw");
         return hr;
     }
     hr = m_Screen.NewSurface(&m_pWorkSurface, width, height);
     if (FAILED(hr)) {
-        AfxMessageBox("Failed creating DirectDraw Surface", MB_OK, 0);
+        ReportSetUpFailure("Failed creating DirectDraw Surface");
         return hr;
     }
     return S_OK;
@@ -59,20 +58,25 @@ HRESULT CDirectXDialog::InitDirectDraw()
 // tracking size), the window takes another size while the set-up runs; set
 // up again from inside, the set-up would lose the screen it is building. So
 // the size message only marks the set-up, which runs once more at the size
-// the window took.
+// the window took, and so does a display-mode change that a frame painted
+// under a failure box notices. A set-up that failed does not run again: the
+// user has been told once, and the next size message tries anew.
 HRESULT CDirectXDialog::SetUpDirectDraw()
 {
-    // A frame painted under a message box of the set-up may set up in turn.
-    const bool bWasSettingUp = m_bSettingUp;
-    m_bSettingUp = true;
-    m_bResizedWhileSettingUp = false;
+    m_SetUp = {true, false, false};
     HRESULT hr = InitDirectDraw();
-    if (m_bResizedWhileSettingUp) {
+    if (m_SetUp.bAgain && !m_SetUp.bFailed) {
         FreeDirectDraw();
         hr = InitDirectDraw();
     }
-    m_bSettingUp = bWasSettingUp;
+    m_SetUp.bRunning = false;
     return hr;
+}
+
+void CDirectXDialog::ReportSetUpFailure(const char* pszText)
+{
+    m_SetUp.bFailed = true;
+    AfxMessageBox(pszText, MB_OK, 0);
 }
 
 void CDirectXDialog::FreeDirectDraw()
@@ -87,8 +91,13 @@ void CDirectXDialog::UpdateFrame()
     if (!pDirectDraw)
         return;
 
-    // After a display-mode change every surface has to be made anew.
+    // After a display-mode change every surface has to be made anew; while a
+    // set-up is making them, that is left to it.
     if (pDirectDraw->TestCooperativeLevel() == DDERR_WRONGMODE) {
+        if (m_SetUp.bRunning) {
+            m_SetUp.bAgain = true;
+            return;
+        }
         FreeDirectDraw();
         SetUpDirectDraw();
     }
@@ -140,9 +149,9 @@ void CDirectXDialog::OnPaint()
 void CDirectXDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (m_bSettingUp) {
+    if (m_SetUp.bRunning) {
         // The set-up's own window changes brought this; it sets up again once done.
-        m_bResizedWhileSettingUp = true;
+        m_SetUp.bAgain = true;
     } else if (m_Screen.DirectDrawObject()) {
         FreeDirectDraw();
         SetUpDirectDraw();

@@ -36,6 +36,10 @@ protected:
     void OnDestroy();
     void OnMove(int x, int y);
 
+    // Tells the user that a step of the set-up failed. A failed set-up is
+    // not run again by itself, so the user is told once.
+    void ReportSetUpFailure(const char* pszText);
+
     DECLARE_MESSAGE_MAP()
 
     CDDScreen m_Screen;
@@ -45,10 +49,16 @@ protected:
     friend class CSurfaceLock;
 
 private:
+    // What is known of the set-up that is running.
+    struct SetUpState {
+        bool bRunning;  // InitDirectDraw is running
+        bool bAgain;    // a size message or a display-mode change came meanwhile
+        bool bFailed;   // a step failed and the user was told
+    };
+
     HRESULT SetUpDirectDraw();
 
-    bool m_bSettingUp;              // InitDirectDraw is running
-    bool m_bResizedWhileSettingUp;  // and a size message came meanwhile
+    SetUpState m_SetUp;
 };
 
 // Keeps the dialog's back buffer locked for the span of a scope, recovering

@@ -2,7 +2,6 @@
 
 #include <cstdio>
 
-#include "afxmessagebox.h"
 #include "menu.h"
 #include "paintdc.h"
 #include "resource.h"
@@ -77,7 +76,7 @@ HRESULT CVelmoraDlg::InitDirectDraw()
     const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, kTextSurfaceTemplate,
                                                kTextBackground, kTextForeground);
     if (FAILED(hr)) {
-        AfxMessageBox("Failed creating Text Surface", MB_OK, 0);
+        ReportSetUpFailure("Failed creating Text Surface");
         return hr;
     }
     return S_OK;

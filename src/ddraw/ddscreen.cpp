@@ -46,30 +46,37 @@ HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DD
     return hr;
 }
 
-// Gives the window a resizable caption frame whose client area is exactly
-// dwWidth x dwHeight, and brings its top-left corner inside the work area.
-void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+// Gives the window a resizable caption frame with a minimise box.
+void SetFrameStyle(HWND hWnd)
 {
     LONG style = GetWindowLongA(hWnd, GWL_STYLE);
     style &= ~WS_POPUP;
     style |= WS_CAPTION | WS_THICKFRAME | WS_MINIMIZEBOX;
     SetWindowLongA(hWnd, GWL_STYLE, style);
+}
 
+// Sizes the window so that its client area is exactly dwWidth x dwHeight.
+void SetClientSize(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
     RECT rc;
     SetRect(&rc, 0, 0, static_cast<int>(dwWidth), static_cast<int>(dwHeight));
     DWORD dwExStyle = GetWindowLongA(hWnd, GWL_EXSTYLE);
     BOOL bMenu = GetMenu(hWnd) ? TRUE : FALSE;
     DWORD dwStyle = GetWindowLongA(hWnd, GWL_STYLE);
     AdjustWindowRectEx(&rc, dwStyle, bMenu, dwExStyle);
-
     SetWindowPos(hWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
                  SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
-    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+}
 
+// Brings the window's top-left corner inside the work area.
+void MoveIntoWorkArea(HWND hWnd)
+{
+    // Without the work area or the window's place there is nothing to go by:
+    // the window stays where it is.
     RECT rcWork;
-    SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0);
     RECT rcWindow;
-    GetWindowRect(hWnd, &rcWindow);
+    if (!SystemParametersInfoA(SPI_GETWORKAREA, 0, &rcWork, 0) || !GetWindowRect(hWnd, &rcWindow))
+        return;
     // Only the caption and the left frame matter for reaching the window; an
     // overhang on the right or at the bottom is left alone.
     if (rcWindow.left < rcWork.left)
@@ -80,11 +87,27 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
                  SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
+// Gives the window a resizable caption frame whose client area is exactly
+// dwWidth x dwHeight, and brings its top-left corner inside the work area.
+void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
+{
+    SetFrameStyle(hWnd);
+    // The system places a maximised window with its borders just past the
+    // work area's edges, so that its client area fills the screen. Fitted,
+    // it would show its borders and hang its picture off the far edges.
+    const bool bMaximised = IsZoomed(hWnd) != FALSE;
+    if (!bMaximised)
+        SetClientSize(hWnd, dwWidth, dwHeight);
+    SetWindowPos(hWnd, HWND_NOTOPMOST, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE);
+    if (!bMaximised)
+        MoveIntoWorkArea(hWnd);
+}
+
 } // namespace
 
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
-      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}
+      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0}
 {
 }
 
@@ -128,6 +151,9 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
     DDSURFACEDESC2 desc = SurfaceDesc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE);
     if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pPrimarySurface, nullptr)))
         return E_FAIL;
+    if (FAILED(m_pPrimarySurface->GetSurfaceDesc(&desc)))
+        return E_FAIL;
+    SetRect(&m_rcPrimary, 0, 0, static_cast<int>(desc.dwWidth), static_cast<int>(desc.dwHeight));
 
     // No pixel format: the back buffer takes the display's.
     desc = SurfaceDesc(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH,
@@ -194,9 +220,20 @@ HRESULT CDDScreen::ShowBackBuffer()
     if (!m_pPrimarySurface || !m_pBackSurface)
         return E_POINTER;
 
+    // DirectDraw refuses a destination that reaches past the primary surface,
+    // clipper or not: of a window partly off the screen only the part on it
+    // is copied, 1:1 from the same place in the back buffer. A window wholly
+    // off the screen, or minimised, has nothing to show.
+    RECT rcDest;
+    if (!IntersectRect(&rcDest, &m_rcClientOnScreen, &m_rcPrimary))
+        return DD_OK;
+    RECT rcSource = rcDest;
+    OffsetRect(&rcSource, -m_rcClientOnScreen.left, -m_rcClientOnScreen.top);
+    RECT* pSourceRect = EqualRect(&rcDest, &m_rcClientOnScreen) ? nullptr : &rcSource;
+
     HRESULT hr;
     do {
-        hr = m_pPrimarySurface->Blt(&m_rcClientOnScreen, m_pBackSurface, nullptr, DDBLT_WAIT, nullptr);
+        hr = m_pPrimarySurface->Blt(&rcDest, m_pBackSurface, pSourceRect, DDBLT_WAIT, nullptr);
         // Redrawing the lost content is the caller's task.
         if (hr == DDERR_SURFACELOST) {
             m_pPrimarySurface->Restore();

@@ -38,4 +38,5 @@ private:
     IDirectDrawSurface7* m_pBackSurface;
     HWND m_hTargetWnd;
     RECT m_rcClientOnScreen;
+    RECT m_rcPrimary;  // the primary surface's bounds, read when it is made
 };

@@ -3,14 +3,16 @@
 #include "winapp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    ON_WM_INITDIALOG()
+    // BOOL InitDialogOnce()
+    { WM_INITDIALOG, 0, 0, &AfxOnInitDialog<AFX_HANDLER(&CDialog::InitDialogOnce)> },
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate),
-      m_pParentWnd(pParentWnd)
+      m_pParentWnd(pParentWnd),
+      m_bInitialised(false)
 {
 }
 
@@ -18,12 +20,24 @@ CDialog::~CDialog() = default;
 
 INT_PTR CDialog::DoModal()
 {
+    m_bInitialised = false;
     return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
                              OwnerWindow(), &CDialog::DialogProc,
                              reinterpret_cast<LPARAM>(this));
 }
 
-// Called for WM_INITDIALOG.
+// Called for WM_INITDIALOG. Any process can send the message again to a
+// running dialog: only the first, which the dialog manager sends when it has
+// made the window, initialises it.
+BOOL CDialog::InitDialogOnce()
+{
+    if (m_bInitialised)
+        return FALSE;
+    m_bInitialised = true;
+    return OnInitDialog();
+}
+
+// Called once the window exists, from its first WM_INITDIALOG.
 BOOL CDialog::OnInitDialog()
 {
     UpdateData(FALSE);

@@ -37,7 +37,10 @@ protected:
     CWnd* m_pParentWnd;
 
 private:
+    BOOL InitDialogOnce();
     HWND OwnerWindow() const;
     static INT_PTR CALLBACK DialogProc(HWND hWnd, UINT message, WPARAM wParam,
                                        LPARAM lParam) noexcept;
+
+    bool m_bInitialised;  // this run's window has had its WM_INITDIALOG
 };

@@ -32,13 +32,18 @@ std::string FrameDifferences(HWND hWnd, int shift)
     ::OffsetRect(&visible, -origin.x, -origin.y);
     const Picture expected = RingPicture(width, height, shift, pf).Part(visible);
 
+    // The timing text, as far as it lies on the screen.
     const SIZE textSize = ScreenTextExtent(kTimingTextTemplate);
-    RECT text = {kTimingTextAt, kTimingTextAt, kTimingTextAt + textSize.cx, kTimingTextAt + textSize.cy};
+    const RECT fullText = {kTimingTextAt, kTimingTextAt, kTimingTextAt + textSize.cx, kTimingTextAt + textSize.cy};
+    RECT text;
+    const bool bTextShown = ::IntersectRect(&text, &fullText, &visible) != FALSE;
     ::OffsetRect(&text, -visible.left, -visible.top);
 
     std::string differences = shown.DifferencesOutside(expected, text);
     if (!differences.empty())
         return "rings at shift " + std::to_string(shift) + ": " + differences;
+    if (!bTextShown)
+        return std::string();
 
     const uint32_t yellow = pf.dwRBitMask | pf.dwGBitMask;
     differences = shown.TextOnBlackInside(text, yellow);

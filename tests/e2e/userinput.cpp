@@ -28,6 +28,16 @@ void Send(std::vector<INPUT> inputs)
     ::SendInput(static_cast<UINT>(inputs.size()), inputs.data(), sizeof(INPUT));
 }
 
+// A move of the pointer to a point of the screen, in the 0 to 65535 scale
+// of absolute mouse input, aimed at the middle of the pixel.
+INPUT MoveTo(POINT pt)
+{
+    INPUT input = Mouse(MOUSEEVENTF_MOVE | MOUSEEVENTF_ABSOLUTE, 0);
+    input.mi.dx = (pt.x * 65536 + 32768) / ::GetSystemMetrics(SM_CXSCREEN);
+    input.mi.dy = (pt.y * 65536 + 32768) / ::GetSystemMetrics(SM_CYSCREEN);
+    return input;
+}
+
 } // namespace
 
 void PressKey(WORD vk)
@@ -58,5 +68,22 @@ void ClickAt(POINT pt)
     ::Sleep(100);
     Send({Mouse(MOUSEEVENTF_LEFTDOWN, 0)});
     ::Sleep(50);
+    Send({Mouse(MOUSEEVENTF_LEFTUP, 0)});
+}
+
+void DragFromTo(POINT from, POINT to)
+{
+    // As in ClickAt, each step lands before the next: the loop that the press
+    // starts runs in the other program, in its own time.
+    Send({MoveTo(from)});
+    ::Sleep(100);
+    Send({Mouse(MOUSEEVENTF_LEFTDOWN, 0)});
+    ::Sleep(100);
+    const int kSteps = 10;
+    for (int i = 1; i <= kSteps; ++i) {
+        Send({MoveTo({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps})});
+        ::Sleep(30);
+    }
+    ::Sleep(100);
     Send({Mouse(MOUSEEVENTF_LEFTUP, 0)});
 }

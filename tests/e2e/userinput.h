@@ -15,3 +15,8 @@ void TurnWheel(int notches);
 
 // Moves the pointer to a point of the screen and clicks the left button there.
 void ClickAt(POINT pt);
+
+// Presses the left button at one point of the screen, moves the pointer to
+// another in small steps and releases it there, as a user drags: on a frame's
+// corner the system's sizing loop follows, on the caption its moving loop.
+void DragFromTo(POINT from, POINT to);

@@ -2,6 +2,7 @@
 #include <gmock/gmock.h>
 
 #include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,71 @@ SIZE ClientSize(HWND hWnd)
     RECT rc;
     ::GetClientRect(hWnd, &rc);
     return SIZE{rc.right - rc.left, rc.bottom - rc.top};
+}
+
+RECT ClientOnScreen(HWND hWnd)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}
+
+RECT WindowRect(HWND hWnd)
+{
+    RECT rc;
+    ::GetWindowRect(hWnd, &rc);
+    return rc;
+}
+
+RECT WorkArea()
+{
+    RECT rc;
+    ::SystemParametersInfoW(SPI_GETWORKAREA, 0, &rc, 0);
+    return rc;
+}
+
+// What the window says lies at a point of the screen (HTCAPTION, HTCLOSE, ...).
+LRESULT HitTest(HWND hWnd, POINT pt)
+{
+    DWORD_PTR hit = HTNOWHERE;
+    ::SendMessageTimeoutW(hWnd, WM_NCHITTEST, 0, MAKELPARAM(pt.x, pt.y), SMTO_ABORTIFHUNG, 5000, &hit);
+    return static_cast<LRESULT>(hit);
+}
+
+// The middle of the caption button with that hit-test code, away from its
+// edges, as the window itself reports it; (-1, -1) when there is none.
+POINT CaptionButton(HWND hWnd, LRESULT button)
+{
+    const RECT rc = WindowRect(hWnd);
+    const int y = rc.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
+    int right = -1;
+    for (int x = rc.right - 1; x > rc.left; --x) {
+        const LRESULT hit = HitTest(hWnd, {x, y});
+        if (hit == button && right < 0)
+            right = x;
+        else if (hit != button && right >= 0)
+            return POINT{(x + 1 + right) / 2, y};
+    }
+    return POINT{-1, -1};
+}
+
+// Does what a user does with the mouse on the window's frame (act) until it
+// has taken effect (took). As a user would, it first clicks into the window:
+// Wine now and then takes the first press on an inactive-looking frame for
+// activation alone, and lets it go by. A user would try once more, and so
+// does this, a few times at most; false when it never took.
+bool OnTheFrame(HWND hMain, const std::function<void()>& act, const std::function<bool()>& took)
+{
+    for (int attempt = 0; attempt < 3 && ::IsWindow(hMain); ++attempt) {
+        const RECT client = ClientOnScreen(hMain);
+        ClickAt({(client.left + client.right) / 2, (client.top + client.bottom) / 2});
+        ::Sleep(300);
+        act();
+        if (WaitUntil(took, 3000))
+            return true;
+    }
+    return false;
 }
 
 // Each test runs a Velmora.exe of its own, in front, with the pointer over
@@ -115,6 +181,99 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
 }
 
+// The system's own sizing loop, driven with the mouse on the frame's corner.
+TEST_F(VelmoraTest, DraggingTheFramesCornerResizesAndTheRingsFitTheFinalSize)
+{
+    const SIZE drags[] = {{120, 70}, {-200, -110}};
+    for (const SIZE& drag : drags) {
+        SCOPED_TRACE(testing::Message() << "corner dragged by " << drag.cx << "," << drag.cy);
+        const SIZE start = ClientSize(hMain);
+        const SIZE target = {start.cx + drag.cx, start.cy + drag.cy};
+        auto reached = [&] { return ClientSize(hMain).cx == target.cx && ClientSize(hMain).cy == target.cy; };
+
+        ASSERT_TRUE(OnTheFrame(hMain, [&] {
+            const RECT rc = WindowRect(hMain);
+            const POINT corner = {rc.right - 2, rc.bottom - 2};
+            ASSERT_EQ(HTBOTTOMRIGHT, HitTest(hMain, corner));
+            const SIZE now = ClientSize(hMain);
+            DragFromTo(corner, {corner.x + target.cx - now.cx, corner.y + target.cy - now.cy});
+        }, reached)) << "client " << ClientSize(hMain).cx << "x" << ClientSize(hMain).cy << ", not "
+                     << target.cx << "x" << target.cy;
+        EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+    }
+}
+
+// The system's own moving loop, driven with the mouse on the caption, takes
+// the window partly off the screen; each wheel step's frame reaches the part
+// that stays on it.
+TEST_F(VelmoraTest, DraggedPartlyOffTheScreenTheVisiblePartShowsEachNewFrame)
+{
+    const SIZE size = {WindowRect(hMain).right - WindowRect(hMain).left,
+                       WindowRect(hMain).bottom - WindowRect(hMain).top};
+    const POINT grip = {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        const char* where;
+        POINT topLeft;  // where the window is dragged to; the pointer stays on the screen
+    } drags[] = {
+        {"off the left and top edges", {-grip.x, -grip.y}},
+        {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}},
+    };
+    int shift = kStartShift;
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.where);
+        auto reached = [&] {
+            const RECT now = WindowRect(hMain);
+            return now.left == drag.topLeft.x && now.top == drag.topLeft.y;
+        };
+
+        ASSERT_TRUE(OnTheFrame(hMain, [&] {
+            const RECT rc = WindowRect(hMain);
+            const POINT from = {rc.left + grip.x, rc.top + grip.y};
+            ASSERT_EQ(HTCAPTION, HitTest(hMain, from));
+            DragFromTo(from, {drag.topLeft.x + grip.x, drag.topLeft.y + grip.y});
+        }, reached)) << "window at " << WindowRect(hMain).left << "," << WindowRect(hMain).top << ", not "
+                     << drag.topLeft.x << "," << drag.topLeft.y;
+        EXPECT_EQ(size.cx, WindowRect(hMain).right - WindowRect(hMain).left);
+        EXPECT_EQ(size.cy, WindowRect(hMain).bottom - WindowRect(hMain).top);
+
+        TurnWheel(-1);
+        EXPECT_EQ("", velmora.WaitForFrame(--shift));
+    }
+}
+
+// Maximised, the window fills the work area as every maximised window does,
+// its borders past the edges; restored, it is back where it was.
+TEST_F(VelmoraTest, TheMaximiseBoxFillsTheWorkAreaAndTheSameBoxRestores)
+{
+    TurnWheel(1);
+    ASSERT_EQ("", velmora.WaitForFrame(kStartShift + 1));
+    const RECT before = WindowRect(hMain);
+    auto clickTheMaximiseBox = [&] {
+        const POINT box = CaptionButton(hMain, HTMAXBUTTON);
+        ASSERT_GE(box.x, 0) << "no maximise box";
+        ClickAt(box);
+    };
+
+    ASSERT_TRUE(OnTheFrame(hMain, clickTheMaximiseBox, [&] { return ::IsZoomed(hMain) != FALSE; }));
+
+    velmora.Settle();
+    const RECT work = WorkArea();
+    const RECT client = ClientOnScreen(hMain);
+    EXPECT_EQ(work.left, client.left);
+    EXPECT_EQ(work.right, client.right);
+    EXPECT_EQ(work.bottom, client.bottom);
+    EXPECT_LT(WindowRect(hMain).top, work.top) << "the top border shows";
+    EXPECT_TRUE(::IsZoomed(hMain));
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift + 1));
+
+    ASSERT_TRUE(OnTheFrame(hMain, clickTheMaximiseBox, [&] { return !::IsZoomed(hMain); }));
+
+    const RECT after = WindowRect(hMain);
+    EXPECT_TRUE(::EqualRect(&before, &after));
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift + 1));
+}
+
 TEST_F(VelmoraTest, MinimiseAndRestoreBringTheWindowAndItsFrameBack)
 {
     TurnWheel(1);
@@ -185,48 +344,13 @@ void PressEnter(HWND /*hMain*/)
     PressKey(VK_RETURN);
 }
 
-// Finds the close box along the caption as the window itself reports it and
-// clicks the middle of it, away from its edges; false when there is none.
-bool ClickTheCloseBoxOnce(HWND hMain)
-{
-    // As a user would, first click into the window: Wine sometimes takes the
-    // first click on an inactive-looking caption for activation alone.
-    RECT rc;
-    ::GetClientRect(hMain, &rc);
-    POINT inside = {rc.right / 2, rc.bottom / 2};
-    ::ClientToScreen(hMain, &inside);
-    ClickAt(inside);
-    ::Sleep(300);
-
-    ::GetWindowRect(hMain, &rc);
-    const int y = rc.top + ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2;
-    int right = -1;
-    for (int x = rc.right - 1; x > rc.left; --x) {
-        DWORD_PTR hit = HTNOWHERE;
-        ::SendMessageTimeoutW(hMain, WM_NCHITTEST, 0, MAKELPARAM(x, y), SMTO_ABORTIFHUNG, 5000, &hit);
-        if (hit == HTCLOSE && right < 0) {
-            right = x;
-        } else if (hit != HTCLOSE && right >= 0) {
-            ClickAt(POINT{(x + 1 + right) / 2, y});
-            return true;
-        }
-    }
-    return false;
-}
-
-// Now and then Wine lets a synthetic click on the close box go by without
-// effect, the caption still drawn inactive; a user would click once more, and
-// so does this, a few times at most.
 void ClickTheCloseBox(HWND hMain)
 {
-    for (int attempt = 0; attempt < 3 && ::IsWindow(hMain); ++attempt) {
-        if (!ClickTheCloseBoxOnce(hMain)) {
-            ADD_FAILURE() << "no close box on the caption";
-            return;
-        }
-        if (WaitUntil([&] { return !::IsWindow(hMain); }, 3000))
-            return;
-    }
+    EXPECT_TRUE(OnTheFrame(hMain, [&] {
+        const POINT box = CaptionButton(hMain, HTCLOSE);
+        ASSERT_GE(box.x, 0) << "no close box on the caption";
+        ClickAt(box);
+    }, [&] { return !::IsWindow(hMain); }));
 }
 
 class VelmoraEndingTest : public VelmoraTest, public testing::WithParamInterface<Ending> {

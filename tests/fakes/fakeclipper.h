@@ -5,7 +5,7 @@
 #include "fakeobject.h"
 
 // The fake IDirectDrawClipper: it remembers its window; a surface holding it
-// clips blits to the surface's bounds.
+// refuses blits while that window is minimised.
 class FakeClipper : public IDirectDrawClipper, public FakeObject {
 public:
     FakeClipper();

@@ -130,24 +130,19 @@ HRESULT FakeSurface::DoBlt(const RECT* pDestRect, LPDIRECTDRAWSURFACE7 pSrcIface
     if (IsEmpty(dest))
         return DDERR_INVALIDRECT;
 
-    // With a clipper the blit is cut to the surface; without one it must fit.
-    // A minimised window has no room on the screen: Wine then answers
-    // DDERR_INVALIDRECT.
-    RECT clipped = dest;
-    if (m_pClipper) {
-        if (m_pClipper->Window() && IsIconic(m_pClipper->Window()))
-            return DDERR_INVALIDRECT;
-        const RECT bounds = Bounds();
-        if (!IntersectRect(&clipped, &dest, &bounds))
-            return DD_OK;
-    } else if (!Contains(Bounds(), dest)) {
+    // The destination must lie inside the surface, with a clipper too: Wine
+    // cuts a blit to the clipper's window but not to the surface, and answers
+    // DDERR_INVALIDRECT for a window partly off the screen. A minimised window
+    // has no room on the screen at all.
+    if (m_pClipper && m_pClipper->Window() && IsIconic(m_pClipper->Window()))
         return DDERR_INVALIDRECT;
-    }
+    if (!Contains(Bounds(), dest))
+        return DDERR_INVALIDRECT;
 
     if (dwFlags & DDBLT_COLORFILL) {
         if (!pFx || pFx->dwSize != sizeof(DDBLTFX))
             return DDERR_INVALIDPARAMS;
-        m_pBitmap->Fill(clipped, pFx->dwFillColor);
+        m_pBitmap->Fill(dest, pFx->dwFillColor);
         return DD_OK;
     }
     if (!pSrcIface)
@@ -159,12 +154,12 @@ HRESULT FakeSurface::DoBlt(const RECT* pDestRect, LPDIRECTDRAWSURFACE7 pSrcIface
     if (FAILED(hr))
         return hr;
 
-    // Stretches by nearest neighbour, measured on the unclipped rectangles.
+    // Stretches by nearest neighbour.
     const LONG destW = dest.right - dest.left, destH = dest.bottom - dest.top;
     const LONG srcW = src.right - src.left, srcH = src.bottom - src.top;
-    for (LONG y = clipped.top; y < clipped.bottom; ++y) {
+    for (LONG y = dest.top; y < dest.bottom; ++y) {
         const LONG sy = src.top + (y - dest.top) * srcH / destH;
-        for (LONG x = clipped.left; x < clipped.right; ++x) {
+        for (LONG x = dest.left; x < dest.right; ++x) {
             const LONG sx = src.left + (x - dest.left) * srcW / destW;
             m_pBitmap->SetPixel(x, y, pSrc->m_pBitmap->Pixel(sx, sy));
         }

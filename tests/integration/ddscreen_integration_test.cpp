@@ -149,4 +149,87 @@ TEST(DDScreenOnWine, OpensAgainAtTheNewSizeAfterAResize)
     EXPECT_EQ(area, FillAndPresent(screen, RGB(255, 0, 255))->Count(gained, RGB(255, 0, 255)));
 }
 
+// The primary surface's bounds, from its own description.
+RECT PrimaryBounds(const CDDScreen& screen)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof(desc);
+    EXPECT_EQ(DD_OK, screen.PrimarySurface()->GetSurfaceDesc(&desc));
+    return RECT{0, 0, LONG(desc.dwWidth), LONG(desc.dwHeight)};
+}
+
+void MoveWindowTo(HWND hWnd, LONG x, LONG y)
+{
+    SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    ScreenWindow::PumpMessages(50);
+}
+
+// What the fake DirectDraw copies: the clipper does not cut a blit to the
+// primary surface, so a destination past its bounds is refused.
+TEST(DDScreenOnWine, PrimaryRefusesADestinationPastItsBoundsDespiteTheClipper)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE client = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+    MoveWindowTo(window.Handle(), -150, 60);
+    screen.RefreshWindowRect();
+    RECT dest = screen.ClientRectOnScreen();
+    ASSERT_LT(dest.left, 0);
+
+    EXPECT_EQ(DDERR_INVALIDRECT, screen.PrimarySurface()->Blt(&dest, screen.BackBuffer(), nullptr, DDBLT_WAIT, nullptr));
+}
+
+TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
+{
+    ScreenWindow window(60, 60, 360, 280);
+    CDDScreen screen;
+    const SIZE client = window.ClientSize();
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+    const RECT bounds = PrimaryBounds(screen);
+    const DDPIXELFORMAT pf = BackBufferFormat(screen);
+    const COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
+    // A red mark that each of the placements below keeps on the screen, on blue.
+    RECT mark = {150, 100, 200, 150};
+    ASSERT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(pf, kBlue)));
+    DDBLTFX fx = {};
+    fx.dwSize = sizeof(fx);
+    fx.dwFillColor = PixelOf(pf, kRed);
+    ASSERT_EQ(DD_OK, screen.BackBuffer()->Blt(&mark, nullptr, nullptr, DDBLT_COLORFILL, &fx));
+
+    struct Case {
+        const char* name;
+        POINT window;
+    };
+    const Case cases[] = {
+        {"off the left edge", {-150, 60}},
+        {"off the top edge", {60, -40}},
+        {"off the right edge", {bounds.right - 250, 60}},
+        {"off the bottom edge", {60, bounds.bottom - 200}},
+        {"off the left and bottom edges", {-150, bounds.bottom - 200}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        MoveWindowTo(window.Handle(), c.window.x, c.window.y);
+        screen.RefreshWindowRect();
+        const RECT rc = screen.ClientRectOnScreen();
+        RECT visible;
+        ASSERT_TRUE(IntersectRect(&visible, &rc, &bounds));
+        ASSERT_FALSE(EqualRect(&visible, &rc));
+
+        EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
+
+        ScreenWindow::PumpMessages(kSettleMs);
+        const CScreenCapture capture(visible);
+        int wrong = 0;
+        for (LONG y = visible.top; y < visible.bottom; ++y)
+            for (LONG x = visible.left; x < visible.right; ++x) {
+                const POINT p = {x - rc.left, y - rc.top};
+                const COLORREF expected = PtInRect(&mark, p) ? kRed : kBlue;
+                wrong += !CScreenCapture::Near(expected, capture.Pixel(x - visible.left, y - visible.top));
+            }
+        EXPECT_EQ(0, wrong);
+    }
+}
+
 } // namespace

@@ -52,7 +52,9 @@ bool IsOpenStep(const Log& log, size_t i)
         || Is(call, "IDirectDrawClipper::SetHWnd") || Is(call, "IDirectDrawSurface7::SetClipper")
         || (Is(call, "IDirectDraw7::SetCooperativeLevel") && Is(log[i - 1], "DirectDrawCreateEx"))
         || (Is(call, "IDirectDraw7::CreateSurface")
-            && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)));
+            && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)))
+        || (Is(call, "IDirectDrawSurface7::GetSurfaceDesc") && Is(log[i - 1], "IDirectDraw7::CreateSurface")
+            && (log[i - 1].caps & DDSCAPS_PRIMARYSURFACE));
 }
 
 // The message boxes that the set-ups of the log must have shown, from what
@@ -109,8 +111,14 @@ std::vector<std::string> RecoveryFaults(const Log& log)
         faults.push_back(std::to_string(i) + ": " + log[i].ToString() + ": " + pszWhat);
     };
     auto at = [&](size_t i, const char* pszMethod) { return i < log.size() && Is(log[i], pszMethod); };
+    // A frame has nowhere to go before an opening of the screen has come to
+    // its end and learnt the window's place, or while the window is minimised.
+    bool bPlaceKnown = false, bMinimised = false;
     for (size_t i = 0; i < log.size(); ++i) {
         const FakeCall& call = log[i];
+        if (IsNote(call) && call.method.rfind("== ", 0) == 0)
+            bMinimised = call.method == "== minimise" || call.method == "== paint minimised";
+        bPlaceKnown |= Is(call, "IDirectDrawSurface7::SetClipper") && SUCCEEDED(call.result);
         if (Is(call, "IDirectDraw7::TestCooperativeLevel")) {
             if (call.result == DDERR_WRONGMODE && !at(i + 1, CFaultSession::kFree))
                 fault(i, "a display-mode change that does not set the surfaces up anew");
@@ -132,8 +140,11 @@ std::vector<std::string> RecoveryFaults(const Log& log)
             }
             // The frame drawn again after a lost present is not presented.
             const bool bRedraw = Is(log[i - 1], "IDirectDraw7::RestoreAllSurfaces");
-            if (!bRedraw && !IsPresent(log[NextCall(log, nEnd)]))
+            const bool bPresented = IsPresent(log[NextCall(log, nEnd)]);
+            if (!bRedraw && bPlaceKnown && !bMinimised && !bPresented)
                 fault(nEnd, "a frame that is not presented");
+            if (bMinimised && bPresented)
+                fault(nEnd, "a frame presented to the minimised window");
         } else if (IsPresent(call) && call.result == DDERR_SURFACELOST) {
             const size_t a = NextCall(log, i), b = NextCall(log, a), c = NextCall(log, b);
             if (!at(a, "IDirectDrawSurface7::Restore") || log[a].object != call.object
@@ -257,8 +268,8 @@ TEST(Faults, EveryCallOfASessionFailsOnceAndTheSessionSurvives)
     ASSERT_EQ(2, recorded.nSurfacesAtProbe);  // the work and the text surface
     ASSERT_EQ(0, recorded.nLiveSurfaces);
     ASSERT_EQ("", recorded.problems);
-    // The scripted events took place: a display-mode change, a lost lock, a
-    // lost present, and a present to the minimised window.
+    // The scripted events took place: a display-mode change, a lost lock and
+    // a lost present.
     auto answered = [&](const char* pszMethod, HRESULT hr) {
         for (const FakeCall& call : recorded.calls)
             if (Is(call, pszMethod) && call.result == hr)
@@ -268,7 +279,6 @@ TEST(Faults, EveryCallOfASessionFailsOnceAndTheSessionSurvives)
     ASSERT_TRUE(answered("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE));
     ASSERT_TRUE(answered("IDirectDrawSurface7::Lock", DDERR_SURFACELOST));
     ASSERT_TRUE(answered("IDirectDrawSurface7::Blt", DDERR_SURFACELOST));
-    ASSERT_TRUE(answered("IDirectDrawSurface7::Blt", DDERR_INVALIDRECT));
 
     const std::vector<Fault> faults = FaultsOf(recorded);
     size_t nSurvived = 0;

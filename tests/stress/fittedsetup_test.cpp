@@ -72,3 +72,62 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
         EXPECT_EQ("", fake.Problems()) << c.what;
     }
 }
+
+// The same set-up, failing: the user is told once of each failure, and the
+// set-up does not run again by itself. A display-mode change that a frame
+// painted under the failure box notices is left to the set-up that runs: a
+// second one started inside it would have its surfaces overwritten.
+TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
+{
+    const std::wstring kInitFailed = L"Failed initializing DirectDraw";
+    const std::wstring kTextFailed = L"Failed creating Text Surface";
+    struct Case {
+        const char* what;
+        std::function<void(FakeDDraw&)> inject;
+        std::vector<std::wstring> boxes;
+        int nInjected;
+    };
+    const Case cases[] = {
+        {"the screen, for good",
+         [](FakeDDraw& f) { f.Fail("IDirectDraw7::CreateSurface", DDERR_OUTOFMEMORY, 1, FakeDDraw::kForever); },
+         {kInitFailed, kTextFailed}, 2},
+        {"the text, for good",
+         [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 1, FakeDDraw::kForever); },
+         {kTextFailed}, 1},
+        {"the screen, with a display-mode change under its box",
+         [](FakeDDraw& f) {
+             f.Fail("IDirectDraw7::CreateSurface", DDERR_OUTOFMEMORY);
+             f.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
+         },
+         {kInitFailed}, 2},
+    };
+    FakeDDraw& fake = FakeDDraw::Instance();
+    CRunGuard guard(60000);
+    for (const Case& c : cases) {
+        guard.Begin(c.what);
+        fake.Reset();
+        const int nSurfacesBefore = LiveDDSurfaces();
+        std::vector<std::wstring> boxes;
+        {
+            CMessageBoxWatcher watcher;
+            CStressDlg dlg;
+            RunInitialised(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                {
+                    CFreeSizing freeSizing(hWnd);
+                    SetClientSize(hWnd, 40, 30);
+                }
+                c.inject(fake);
+                ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+                SystemCommand(hWnd, SC_CLOSE);
+            });
+            for (const CMessageBoxWatcher::Box& box : watcher.Seen())
+                boxes.push_back(box.text);
+        }
+        guard.End();
+        EXPECT_GE(fake.InjectedCount(), c.nInjected) << c.what << ": the scripted events took place";
+        EXPECT_EQ(c.boxes, boxes) << c.what;
+        EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces()) << c.what;
+        EXPECT_EQ("", fake.Problems()) << c.what;
+    }
+}

@@ -79,6 +79,58 @@ TEST_F(DDScreenDrawTest, ShowBackBufferCopiesTheBackBufferIntoTheClientArea)
     EXPECT_EQ(dwOutside, fake.DisplayPixel(rc.right, rc.bottom));
 }
 
+// DirectDraw refuses a destination past the primary surface's bounds, so a
+// window partly off the screen gets the part of its frame that is on it.
+TEST_F(DDScreenDrawTest, ShowBackBufferCopiesOnlyThePartOnTheScreen)
+{
+    struct Case {
+        const char* name;
+        POINT client; // the client area's top-left corner on the screen
+        RECT visible; // what of it lies on the 400x300 display
+    };
+    const Case cases[] = {
+        {"off the left edge", {-60, 50}, {0, 50, 100, 150}},
+        {"off the top edge", {50, -30}, {50, 0, 210, 70}},
+        {"off the right edge", {300, 50}, {300, 50, 400, 150}},
+        {"off the bottom edge", {50, 250}, {50, 250, 210, 300}},
+        {"off the left and top edges", {-10, -20}, {0, 0, 150, 80}},
+        {"off the right and bottom edges", {330, 240}, {330, 240, 400, 300}},
+        {"wholly off the screen", {400, 50}, {0, 0, 0, 0}},
+    };
+    fake.SetDisplaySize(400, 300);
+    CDDScreen screen;
+    Open(screen);
+    Paint(Back(screen).Bitmap());
+    RECT rcWindow;
+    GetWindowRect(window.Handle(), &rcWindow);
+    const POINT frame = {screen.ClientRectOnScreen().left - rcWindow.left,
+                         screen.ClientRectOnScreen().top - rcWindow.top};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetWindowPos(window.Handle(), nullptr, c.client.x - frame.x, c.client.y - frame.y, 0, 0,
+                     SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        screen.RefreshWindowRect();
+        fake.ClearLog();
+
+        EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+
+        if (IsRectEmpty(&c.visible)) {
+            EXPECT_THAT(fake.Calls(), IsEmpty());
+            continue;
+        }
+        ASSERT_THAT(fake.CallNames(), ElementsAre(fake.CallName(screen.PrimarySurface(), "Blt")));
+        const FakeCall& blt = fake.Calls()[0];
+        EXPECT_EQ(c.visible, blt.rect);
+        RECT source = c.visible;
+        OffsetRect(&source, -c.client.x, -c.client.y);
+        EXPECT_TRUE(blt.hasSrcRect);
+        EXPECT_EQ(source, blt.srcRect);
+        EXPECT_EQ(DWORD(DDBLT_WAIT), blt.flags);
+        for (POINT p : {POINT{c.visible.left, c.visible.top}, POINT{c.visible.right - 1, c.visible.bottom - 1}})
+            EXPECT_EQ(Back(screen).Pixel(p.x - c.client.x, p.y - c.client.y), fake.DisplayPixel(p.x, p.y));
+    }
+}
+
 TEST_F(DDScreenDrawTest, ShowBackBufferRetriesWhileDrawingAndRestoresAfterALoss)
 {
     enum Step { kBlt, kRestorePrimary, kRestoreBack };

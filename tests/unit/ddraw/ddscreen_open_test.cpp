@@ -8,6 +8,7 @@
 #include "fakeclipper.h"
 #include "fakeddrawtest.h"
 #include "fakesurface.h"
+#include "importpatch.h"
 #include "testrect.h"
 #include "testwindow.h"
 
@@ -48,6 +49,22 @@ RECT ClientOnScreen(HWND hWnd)
     return rc;
 }
 
+// Stand-ins for a platform read that fails: they leave a value in the record
+// that, taken for a result, would move the window far away.
+const RECT kPoison = {3000, 2000, 3100, 2100};
+
+BOOL WINAPI FailingSystemParametersInfoA(UINT /*uiAction*/, UINT /*uiParam*/, PVOID pvParam, UINT /*fWinIni*/)
+{
+    *static_cast<RECT*>(pvParam) = kPoison;
+    return FALSE;
+}
+
+BOOL WINAPI FailingGetWindowRect(HWND /*hWnd*/, LPRECT lpRect)
+{
+    *lpRect = kPoison;
+    return FALSE;
+}
+
 using DDScreenOpenTest = FakeDDrawTest;
 
 TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndSurfaces)
@@ -73,7 +90,8 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
                                     outer.right - outer.left, outer.bottom - outer.top),
                             PosNote(SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, -2, 0, 0, 0, 0),
                             PosNote(SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, 0, 100, 120, 0, 0),
-                            fake.CallName(dd, "CreateSurface"), fake.CallName(dd, "CreateSurface"),
+                            fake.CallName(dd, "CreateSurface"), fake.CallName(primary, "GetSurfaceDesc"),
+                            fake.CallName(dd, "CreateSurface"),
                             fake.CallName(dd, "CreateClipper"), fake.CallName(clipper, "SetHWnd"),
                             fake.CallName(primary, "SetClipper"), fake.CallName(clipper, "Release")));
 
@@ -84,18 +102,20 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
     EXPECT_EQ(124u, calls[6].size);
     EXPECT_EQ(DWORD(DDSD_CAPS), calls[6].flags);
     EXPECT_EQ(DWORD(DDSCAPS_PRIMARYSURFACE), calls[6].caps);
-    // Back buffer: the client size, no pixel format.
+    // The primary surface's bounds, which every present keeps to.
     EXPECT_EQ(124u, calls[7].size);
-    EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), calls[7].flags);
-    EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE), calls[7].caps);
-    EXPECT_EQ(200u, calls[7].width);
-    EXPECT_EQ(100u, calls[7].height);
-    EXPECT_EQ(0u, calls[8].flags);
+    // Back buffer: the client size, no pixel format.
+    EXPECT_EQ(124u, calls[8].size);
+    EXPECT_EQ(DWORD(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH), calls[8].flags);
+    EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE), calls[8].caps);
+    EXPECT_EQ(200u, calls[8].width);
+    EXPECT_EQ(100u, calls[8].height);
     EXPECT_EQ(0u, calls[9].flags);
-    EXPECT_EQ(window.Handle(), calls[9].hwnd);
-    EXPECT_EQ(fake.IdOf(clipper), calls[10].other);
+    EXPECT_EQ(0u, calls[10].flags);
+    EXPECT_EQ(window.Handle(), calls[10].hwnd);
+    EXPECT_EQ(fake.IdOf(clipper), calls[11].other);
     // The primary surface holds the clipper now; the screen holds none.
-    EXPECT_EQ(1, calls[11].result);
+    EXPECT_EQ(1, calls[12].result);
 
     EXPECT_EQ(window.Handle(), screen.TargetWindow());
     EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
@@ -167,6 +187,68 @@ TEST_F(DDScreenOpenTest, OpenWindowedMovesOnlyTheLeftAndTopEdgesIntoTheWorkArea)
     }
 }
 
+TEST_F(DDScreenOpenTest, OpenWindowedLeavesThePlaceAloneWhenItCannotReadTheWorkAreaOrTheWindow)
+{
+    struct Case {
+        const char* function;
+        const void* replacement;
+    };
+    const Case cases[] = {
+        {"SystemParametersInfoA", reinterpret_cast<const void*>(&FailingSystemParametersInfoA)},
+        {"GetWindowRect", reinterpret_cast<const void*>(&FailingGetWindowRect)},
+    };
+    const RECT work = WorkArea();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.function);
+        fake.Reset();
+        TestWindow::Options options;
+        options.dwStyle = WS_OVERLAPPEDWINDOW;
+        options.rcWindow = {work.left - 50, work.top - 30, work.left + 250, work.top + 170};
+        TestWindow window(options);
+        CDDScreen screen;
+        {
+            CImportPatch patch("user32.dll", c.function, c.replacement);
+            ASSERT_TRUE(patch.IsApplied());
+
+            ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 280, 150));
+        }
+
+        const RECT rc = window.WindowRect();
+        EXPECT_EQ(work.left - 50, rc.left);
+        EXPECT_EQ(work.top - 30, rc.top);
+        EXPECT_EQ(280, window.ClientSize().cx);
+        for (const std::string& name : fake.CallNames())
+            EXPECT_EQ(std::string::npos, name.find("flags=0x15")) << name;
+        EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
+    }
+}
+
+// The system places a maximised window so that its client area fills the
+// work area, its borders just past the edges; the opening leaves that alone.
+TEST_F(DDScreenOpenTest, OpenWindowedLeavesAMaximisedWindowWhereTheSystemPutIt)
+{
+    TestWindow::Options options;
+    options.dwStyle = WS_OVERLAPPEDWINDOW;
+    TestWindow window(options);
+    ShowWindow(window.Handle(), SW_MAXIMIZE);
+    const RECT maximised = window.WindowRect();
+    const SIZE client = window.ClientSize();
+    ASSERT_LT(maximised.left, WorkArea().left);
+    CDDScreen screen;
+    fake.ClearLog();
+
+    ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+
+    EXPECT_TRUE(IsZoomed(window.Handle()));
+    EXPECT_EQ(maximised, window.WindowRect());
+    std::vector<std::string> placements;
+    for (const std::string& name : fake.CallNames())
+        if (name.find("WM_WINDOWPOSCHANGING") == 0)
+            placements.push_back(name);
+    EXPECT_THAT(placements, ElementsAre(PosNote(SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, -2, 0, 0, 0, 0)));
+    EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
+}
+
 TEST_F(DDScreenOpenTest, SecondOpeningReleasesEverythingOfTheFirstBeforeCreatingAnything)
 {
     TestWindow window;
@@ -231,6 +313,7 @@ TEST_F(DDScreenOpenTest, FailingStepReturnsE_FAILAndKeepsWhatWasCreated)
         {"DirectDrawCreateEx", 1, false, false, false, false},
         {"IDirectDraw7::SetCooperativeLevel", 1, true, false, false, false},
         {"IDirectDraw7::CreateSurface", 1, true, false, false, true},
+        {"IDirectDrawSurface7::GetSurfaceDesc", 1, true, true, false, true},
         {"IDirectDraw7::CreateSurface", 2, true, true, false, true},
         {"IDirectDraw7::CreateClipper", 1, true, true, true, true},
         {"IDirectDrawClipper::SetHWnd", 1, true, true, true, true},

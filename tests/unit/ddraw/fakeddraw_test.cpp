@@ -197,7 +197,8 @@ TEST_F(FakeDDrawSelfTest, BlitsKeepToTheirSurfacesAsDirectDrawDoes)
     src->Release();
 }
 
-TEST_F(FakeDDrawSelfTest, PrimaryWithClipperClipsToTheDisplay)
+// As on Wine: the clipper does not cut a blit to the display.
+TEST_F(FakeDDrawSelfTest, PrimaryWithClipperTakesOnlyADestinationOnTheDisplay)
 {
     fake.SetDisplaySize(100, 80);
     DDSURFACEDESC2 desc = Desc(DDSD_CAPS, DDSCAPS_PRIMARYSURFACE);
@@ -210,11 +211,16 @@ TEST_F(FakeDDrawSelfTest, PrimaryWithClipperClipsToTheDisplay)
     IDirectDrawSurface7* back = Plain(20, 20);
     fake.Surface(back)->Bitmap().Fill(RECT{0, 0, 20, 20}, 5);
 
-    RECT dest = {90, 70, 110, 90};
-    EXPECT_EQ(DD_OK, primary->Blt(&dest, back, nullptr, DDBLT_WAIT, nullptr));
+    for (RECT past : {RECT{-1, 10, 19, 30}, RECT{10, -1, 30, 19}, RECT{81, 10, 101, 30}, RECT{10, 61, 30, 81}})
+        EXPECT_EQ(DDERR_INVALIDRECT, primary->Blt(&past, back, nullptr, DDBLT_WAIT, nullptr));
+    EXPECT_EQ(0u, fake.DisplayPixel(0, 10));
+    EXPECT_EQ(0u, fake.DisplayPixel(99, 79));
+
+    RECT corner = {80, 60, 100, 80};
+    EXPECT_EQ(DD_OK, primary->Blt(&corner, back, nullptr, DDBLT_WAIT, nullptr));
 
     EXPECT_EQ(5u, fake.DisplayPixel(99, 79));
-    EXPECT_EQ(0u, fake.DisplayPixel(89, 69));
+    EXPECT_EQ(0u, fake.DisplayPixel(79, 59));
     back->Release();
     primary->Release();
     EXPECT_EQ(5u, fake.DisplayPixel(95, 75)); // the display outlives its primary surfaces

@@ -143,15 +143,15 @@ TEST_F(DirectXDialogTest, MinimisingDeletesTheWorkSurfaceKeepsTheScreenAndDrawsO
         IDirectDraw7* pDirectDraw = dlg.m_Screen.DirectDrawObject();
         IDirectDrawSurface7* pBackBuffer = dlg.m_Screen.BackBuffer();
         const std::string workRelease = fake.CallName(dlg.m_pWorkSurface->SurfaceInterface(), "Release");
-        const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
         size_t from = fake.Calls().size();
 
         ::ShowWindow(hWnd, SW_MINIMIZE);
 
         ASSERT_TRUE(::IsIconic(hWnd));
+        // The frame is drawn, but a client area without room has nothing to present.
         EXPECT_THAT(fake.CallNames(from),
                     ElementsAre("FreeDirectDraw", workRelease, "InitDirectDraw",
-                                fake.CallName(pDirectDraw, "TestCooperativeLevel"), "Render", present));
+                                fake.CallName(pDirectDraw, "TestCooperativeLevel"), "Render"));
         EXPECT_EQ(nullptr, dlg.m_pWorkSurface);
         EXPECT_EQ(S_OK, dlg.m_initResults.back());
         EXPECT_EQ(pDirectDraw, dlg.m_Screen.DirectDrawObject());

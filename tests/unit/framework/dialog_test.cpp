@@ -72,3 +72,18 @@ TEST(Dialog, DoModalReturnsTheValueTheDialogEndedWith)
     EXPECT_EQ(-1, missing.DoModal());
     EXPECT_TRUE(missing.m_exchanges.empty());
 }
+
+// Any process can send WM_INITDIALOG to a running dialog; only the one of the
+// dialog manager initialises it, once for each run.
+TEST(Dialog, InitialisesOncePerRunWhateverIsSentToIt)
+{
+    CProbeDlg dlg;
+    for (int run = 0; run < 2; ++run) {
+        dlg.m_exchanges.clear();
+        RunModal(dlg, [&] {
+            EXPECT_EQ(FALSE, dlg.SendMessage(WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(&dlg)));
+            dlg.EndDialog(IDCANCEL);
+        });
+        EXPECT_EQ(std::vector<BOOL>{FALSE}, dlg.m_exchanges) << "run " << run;
+    }
+}

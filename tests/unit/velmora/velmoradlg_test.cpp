@@ -463,6 +463,15 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
         item.cch = 64;
         ASSERT_TRUE(::GetMenuItemInfoW(hMenu, nItems - 2, TRUE, &item));
         EXPECT_EQ(UINT(MFT_SEPARATOR), item.fType & MFT_SEPARATOR);
+
+        // The message sent again from outside sets up nothing and adds no entry.
+        const size_t from = fake.Calls().size();
+        const int nLive = fake.LiveCount();
+        dlg.SendMessage(WM_INITDIALOG);
+        EXPECT_THAT(fake.CallNames(from), IsEmpty());
+        EXPECT_EQ(nLive, fake.LiveCount());
+        EXPECT_EQ(nItems, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
+
         // Below the platform's own entries, which a fresh copy of the menu holds.
         EXPECT_EQ(nullptr, ::GetSystemMenu(hWnd, TRUE));
         EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
