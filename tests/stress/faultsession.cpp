@@ -1,5 +1,6 @@
 #include "faultsession.h"
 
+#include "clientsize.h"
 #include "ddsurface.h"
 #include "fakeddraw.h"
 #include "fakeframe.h"
@@ -19,17 +20,6 @@ const char CFaultSession::kInit[] = "InitDirectDraw";
 const char CFaultSession::kInitEnd[] = "/InitDirectDraw";
 const char CFaultSession::kFree[] = "FreeDirectDraw";
 const char CFaultSession::kFreeEnd[] = "/FreeDirectDraw";
-
-namespace {
-
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-} // namespace
 
 CFaultSession::CFaultSession()
     : m_fake(FakeDDraw::Instance()), m_nSurfacesBefore(0)

@@ -14,3 +14,18 @@ void SetClientSize(HWND hWnd, int cx, int cy)
     ResizeClient(hWnd, cx, cy);
     ::UpdateWindow(hWnd);
 }
+
+SIZE ClientSize(HWND hWnd)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    return {rc.right - rc.left, rc.bottom - rc.top};
+}
+
+RECT ClientOnScreen(HWND hWnd)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
+    return rc;
+}

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "clientsize.h"
 #include "ddscreen.h"
 #include "fakeclipper.h"
 #include "fakeddrawtest.h"
@@ -38,14 +39,6 @@ RECT WorkArea()
 {
     RECT rc;
     SystemParametersInfoA(SPI_GETWORKAREA, 0, &rc, 0);
-    return rc;
-}
-
-RECT ClientOnScreen(HWND hWnd)
-{
-    RECT rc;
-    GetClientRect(hWnd, &rc);
-    MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
 }
 

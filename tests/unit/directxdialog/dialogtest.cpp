@@ -51,21 +51,6 @@ void RunDialog(CDialog& dlg, const std::function<void()>& step)
     g_pStep = nullptr;
 }
 
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    return {rc.right - rc.left, rc.bottom - rc.top};
-}
-
-RECT ClientOnScreen(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
-
 void Repaint(HWND hWnd)
 {
     ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);

@@ -42,8 +42,5 @@ inline void PrintTo(const RECT& rc, std::ostream* os)
     *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
 }
 
-SIZE ClientSize(HWND hWnd);
-// The client area's rectangle on the screen.
-RECT ClientOnScreen(HWND hWnd);
 // Invalidates the whole client area and paints it now.
 void Repaint(HWND hWnd);
