@@ -6,6 +6,7 @@
 #include "dialogtest.h"
 #include "fakesurface.h"
 #include "recordingdlg.h"
+#include "surfacelock.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;

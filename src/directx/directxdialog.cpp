@@ -173,18 +173,3 @@ void CDirectXDialog::OnMove(int x, int y)
     CDialog::OnMove(x, y);
     m_Screen.RefreshWindowRect();
 }
-
-CSurfaceLock::CSurfaceLock(CDirectXDialog* pDialog)
-    : m_pDialog(pDialog), m_hr(pDialog->LockSurface())
-{
-    if (m_hr == DDERR_SURFACELOST) {
-        m_pDialog->RestoreSurfaces();
-        m_hr = m_pDialog->LockSurface();
-    }
-}
-
-CSurfaceLock::~CSurfaceLock()
-{
-    if (SUCCEEDED(m_hr))
-        m_pDialog->UnlockSurface();
-}

@@ -2,12 +2,14 @@
 
 #include <cstdio>
 
+#include "aboutdlg.h"
+#include "cstring.h"
 #include "menu.h"
 #include "paintdc.h"
 #include "resource.h"
 #include "ringpattern.h"
+#include "surfacelock.h"
 #include "winapp.h"
-#include "cstring.h"
 
 namespace {
 
@@ -161,18 +163,4 @@ BOOL CVelmoraDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
     m_nRingShift = static_cast<int8_t>((int32_t(m_nRingShift) + step) & 31);
     UpdateFrame();
     return CDirectXDialog::OnMouseWheel(nFlags, zDelta, pt);
-}
-
-BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
-END_MESSAGE_MAP()
-
-CAboutDlg::CAboutDlg() : CDialog(IDD_ABOUTBOX, nullptr)
-{
-}
-
-CAboutDlg::~CAboutDlg() = default;
-
-void CAboutDlg::DoDataExchange(CDataExchange* pDX)
-{
-    CDialog::DoDataExchange(pDX);
 }

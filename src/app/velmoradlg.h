@@ -36,15 +36,3 @@ protected:
     HICON m_hIcon;
     int8_t m_nRingShift;
 };
-
-// The About box: icon, name, version and legal notice.
-class CAboutDlg : public CDialog {
-public:
-    CAboutDlg();
-    ~CAboutDlg() override;
-
-protected:
-    void DoDataExchange(CDataExchange* pDX) override;
-
-    DECLARE_MESSAGE_MAP()
-};
