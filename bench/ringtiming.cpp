@@ -1,12 +1,11 @@
 // Windows timing program: the same comparison as the host benchmark, timed
 // with the standard clock so that it runs under Wine without further support.
-#include <windows.h>
-
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <vector>
 
+#include "platformsuffix.h"
 #include "ringcomparison.h"
 
 namespace {
@@ -47,13 +46,6 @@ void MedianSeconds(RingComparison& comparison, double seconds[RingComparison::kC
     }
 }
 
-// Marks the ratio lines with the platform that ran them.
-const char* Where()
-{
-    const HMODULE ntdll = ::GetModuleHandleW(L"ntdll.dll");
-    return ntdll && ::GetProcAddress(ntdll, "wine_get_version") ? " under Wine" : " on Windows";
-}
-
 } // namespace
 
 int main()
@@ -70,7 +62,7 @@ int main()
         }
         double seconds[RingComparison::kCaseCount];
         MedianSeconds(comparison, seconds);
-        comparison.Report(seconds, Where());
+        comparison.Report(seconds, PlatformSuffix());
     }
     return 0;
 }

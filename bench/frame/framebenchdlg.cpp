@@ -23,7 +23,11 @@ const char* const CFrameBenchDlg::kStepNames[kStepCount] = {
 const char* const CFrameBenchDlg::kResizePartNames[kResizePartCount] = {
     "FreeDirectDraw", "InitDirectDraw", "one frame"};
 
-CFrameBenchDlg::CFrameBenchDlg() = default;
+CFrameBenchDlg::CFrameBenchDlg()
+{
+    m_Layout.nPitch = 0;
+    m_Layout.sDesc.dwHeight = 0;
+}
 
 double CFrameBenchDlg::TimeFrame()
 {
@@ -75,4 +79,9 @@ void CFrameBenchDlg::TimeResize(double seconds[kResizePartCount])
     seconds[kFree] = t1 - t0;
     seconds[kInit] = t2 - t1;
     seconds[kFrame] = t3 - t2;
+}
+
+size_t CFrameBenchDlg::FrameBytes() const
+{
+    return m_Layout.nPitch > 0 ? size_t(m_Layout.nPitch) * m_Layout.sDesc.dwHeight : 0;
 }

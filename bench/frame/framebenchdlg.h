@@ -1,6 +1,8 @@
 #pragma once
 #include <windows.h>
 
+#include <cstddef>
+
 #include "velmoradlg.h"
 
 // The real main dialog, with ways to time what it does: its whole frame
@@ -23,4 +25,7 @@ public:
     void TimeSteps(double seconds[kStepCount]);
     // FreeDirectDraw, InitDirectDraw and one frame, each timed.
     void TimeResize(double seconds[kResizePartCount]);
+    // The bytes of the back buffer as its last lock described them: pitch
+    // times height; 0 before the first lock.
+    size_t FrameBytes() const;
 };

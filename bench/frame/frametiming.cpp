@@ -1,16 +1,19 @@
 // The whole frame of the main dialog on Wine's DirectDraw, beside its steps
-// timed one by one in the same run, and the resize step beside one frame.
-// Frames and step runs alternate, so that both see the same machine.
+// timed one by one in the same run, and the resize step beside one frame;
+// the program's own part of the frame beside a memcpy of the frame's bytes.
+// Frames, step runs and copies alternate, so that all see the same machine.
 #include <windows.h>
 #include <ddraw.h>
 
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
 #include <vector>
 
 #include "clientsize.h"
 #include "framebenchdlg.h"
 #include "modaltask.h"
+#include "platformsuffix.h"
 #include "winapp.h"
 
 namespace {
@@ -50,12 +53,25 @@ double TimeDirectDrawObject(HWND hWnd)
     return Now() - t0;
 }
 
-// Frame over the sum of its steps, from the medians; 0 when the size could not be had.
-double TimeAtSize(int cx, int cy)
+// Seconds of one memcpy of the whole of `from` into `to`, which is as large.
+double TimeCopy(std::vector<unsigned char>& to, const std::vector<unsigned char>& from)
+{
+    const double t0 = Now();
+    std::memcpy(to.data(), from.data(), from.size());
+    return Now() - t0;
+}
+
+struct FrameRatios {
+    double frameOverSteps = 0.0;  // the whole frame over the sum of its steps
+    double ownOverCopy = 0.0;     // fill, lock, rings, unlock and text over a memcpy of the frame
+};
+
+// The ratios from the medians; both 0 when the size could not be had.
+FrameRatios TimeAtSize(int cx, int cy)
 {
     CFrameBenchDlg dlg;
     theApp.m_pMainWnd = &dlg;
-    double ratio = 0.0;
+    FrameRatios ratios;
     CModalTask task([&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, cx, cy);
@@ -70,7 +86,10 @@ double TimeAtSize(int cx, int cy)
 
         for (int i = 0; i < kWarmUp; ++i)
             dlg.TimeFrame();
-        std::vector<double> frames;
+        // The copy's buffers exist before the timing starts and have been
+        // written once, as the back buffer has.
+        std::vector<unsigned char> copyFrom(dlg.FrameBytes(), 1), copyTo(dlg.FrameBytes(), 2);
+        std::vector<double> frames, owns, copies;
         std::vector<std::vector<double>> steps(CFrameBenchDlg::kStepCount);
         for (int i = 0; i < kFrames; ++i) {
             frames.push_back(dlg.TimeFrame());
@@ -78,6 +97,9 @@ double TimeAtSize(int cx, int cy)
             dlg.TimeSteps(s);
             for (int k = 0; k < CFrameBenchDlg::kStepCount; ++k)
                 steps[k].push_back(s[k]);
+            owns.push_back(s[CFrameBenchDlg::kFill] + s[CFrameBenchDlg::kLock] + s[CFrameBenchDlg::kRings] +
+                           s[CFrameBenchDlg::kUnlock] + s[CFrameBenchDlg::kText]);
+            copies.push_back(TimeCopy(copyTo, copyFrom));
         }
         std::vector<std::vector<double>> parts(CFrameBenchDlg::kResizePartCount);
         std::vector<double> resizes, resizeFrames, objects;
@@ -103,6 +125,9 @@ double TimeAtSize(int cx, int cy)
             std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameBenchDlg::kStepNames[k], m * 1e3, 100.0 * m / frame);
         }
         std::printf("    %-22s %8.3f\n", "sum of the steps", sum * 1e3);
+        const double own = Median(owns), copy = Median(copies);
+        std::printf("  own part (fill to text)    %8.3f\n", own * 1e3);
+        std::printf("  memcpy of the frame        %8.3f  (%zu bytes)\n", copy * 1e3, copyFrom.size());
         const double resize = Median(resizes), resizeFrame = Median(resizeFrames);
         std::printf("  resize step                %8.3f  (%.1f frames)\n", resize * 1e3, resize / resizeFrame);
         for (int k = 0; k < CFrameBenchDlg::kResizePartCount; ++k)
@@ -110,12 +135,13 @@ double TimeAtSize(int cx, int cy)
         std::printf("  frame beside it            %8.3f\n", resizeFrame * 1e3);
         std::printf("  DirectDraw object alone    %8.3f  (made, given the window, released)\n",
                     Median(objects) * 1e3);
-        ratio = frame / sum;
+        ratios.frameOverSteps = frame / sum;
+        ratios.ownOverCopy = own / copy;
         ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
     });
     dlg.DoModal();
     theApp.m_pMainWnd = nullptr;
-    return ratio;
+    return ratios;
 }
 
 } // namespace
@@ -123,9 +149,10 @@ double TimeAtSize(int cx, int cy)
 int main()
 {
     TimeAtSize(640, 480);
-    const double ratio = TimeAtSize(1920, 1080);
-    if (ratio == 0.0)
+    const FrameRatios ratios = TimeAtSize(1920, 1080);
+    if (ratios.frameOverSteps == 0.0)
         return 1;
-    std::printf("frame/steps at 1920x1080: %.3f\n", ratio);
+    std::printf("frame/steps at 1920x1080: %.3f\n", ratios.frameOverSteps);
+    std::printf("own/memcpy at 1920x1080%s: %.2f\n", PlatformSuffix(), ratios.ownOverCopy);
     return 0;
 }
