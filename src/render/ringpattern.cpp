@@ -4,11 +4,25 @@
 
 #include <algorithm>
 
+#include "avx2support.h"
 #include "pixelaccess.h"
+#include "ringrowavx2.h"
 #include "rowwriter888.h"
 #include "rowwritermasked16.h"
 
 namespace {
+
+// The path in use: whether the AVX2 code runs. Chosen at the first frame, so
+// that no start-up code runs before it; a frame drawn before cannot exist.
+enum class Avx2Use { kUndecided, kNo, kYes };
+Avx2Use g_avx2 = Avx2Use::kUndecided;
+
+bool UseAvx2()
+{
+    if (g_avx2 == Avx2Use::kUndecided)
+        g_avx2 = ProcessorAndSystemSupportAvx2() ? Avx2Use::kYes : Avx2Use::kNo;
+    return g_avx2 == Avx2Use::kYes;
+}
 
 // The low 32 bits of each lane's product; SSE2 multiplies only the even
 // lanes, so the odd ones are moved down for a second multiply.
@@ -48,6 +62,19 @@ void DrawQuadrants(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t sh
     }
 }
 
+// The surface rows of quadrant row dy: cy + dy and cy - dy as far as they
+// lie inside the surface, one row when dy is 0. Returns how many.
+int32_t MirroredRows(const PixelLayout& layout, int32_t cy, int32_t dy, int32_t rows[2])
+{
+    const uint32_t height = layout.sDesc.dwHeight;
+    int32_t count = 0;
+    if (uint32_t(cy + dy) < height)
+        rows[count++] = cy + dy;
+    if (dy != 0 && uint32_t(cy - dy) < height)
+        rows[count++] = cy - dy;
+    return count;
+}
+
 // Evaluates the quadrant row by row, from the outside in, in runs of at most
 // kMaxColours points, and stores each run into both mirrored surface rows,
 // left half and right half, so that the stores walk memory as it lies. Each
@@ -61,16 +88,10 @@ void DrawMirroredRows(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t
     const int64_t width = layout.sDesc.dwWidth;
     const int32_t leftEnd = int32_t(std::min<int64_t>(cx, width));
     const int32_t rightEnd = int32_t(std::min<int64_t>(2 * int64_t(cx) + 1, width));
-    const uint32_t height = layout.sDesc.dwHeight;
     uint32_t colours[RowWriter::kMaxColours];
     for (int32_t dy = cy; dy >= 0; --dy) {
-        // The surface rows of this quadrant row: one when dy is 0.
         int32_t rows[2];
-        int32_t rowCount = 0;
-        if (uint32_t(cy + dy) < height)
-            rows[rowCount++] = cy + dy;
-        if (dy != 0 && uint32_t(cy - dy) < height)
-            rows[rowCount++] = cy - dy;
+        const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
         for (int32_t first = 0; first <= cx; first += RowWriter::kMaxColours) {
             const int32_t count = std::min(RowWriter::kMaxColours, cx + 1 - first);
             RingColours(first, dy, shift, count, colours);
@@ -90,10 +111,49 @@ void DrawMirroredRows(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t
     }
 }
 
+// DrawMirroredRows for a 4-byte PlotPixel888 surface with AVX2: each
+// quadrant row's colours are stored as they are computed, with no run
+// buffer between the formula and the surface.
+void DrawMirroredRows888Avx2(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t shift)
+{
+    // x = cx + dx lies inside for dx < rightCount, x = cx - dx for dx >= leftFirst.
+    const int64_t width = layout.sDesc.dwWidth;
+    const int32_t rightCount = int32_t(std::max<int64_t>(0, std::min<int64_t>(int64_t(cx) + 1, width - cx)));
+    const int32_t leftFirst = int32_t(std::max<int64_t>(0, int64_t(cx) - width + 1));
+    for (int32_t dy = cy; dy >= 0; --dy) {
+        int32_t rows[2];
+        const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
+        uint8_t* starts[2];
+        for (int32_t k = 0; k < rowCount; ++k)
+            starts[k] = PixelAddress(layout, 0, rows[k]);
+        DrawRingRow888Avx2(starts, rowCount, cx, dy, shift, leftFirst, rightCount);
+    }
+}
+
 } // namespace
+
+uint32_t RingColour(int32_t dx, int32_t dy, int32_t shift)
+{
+    return uint32_t(RingIntensity(dx, dy, shift)) << 9;
+}
+
+bool RingPathSupported(RingPath path)
+{
+    return path == RingPath::kSse2 || ProcessorAndSystemSupportAvx2();
+}
+
+RingPath UseRingPath(RingPath path)
+{
+    g_avx2 = path == RingPath::kAvx2 && RingPathSupported(path) ? Avx2Use::kYes : Avx2Use::kNo;
+    return g_avx2 == Avx2Use::kYes ? RingPath::kAvx2 : RingPath::kSse2;
+}
 
 void RingColours(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
+    if (UseAvx2()) {
+        RingColoursAvx2(firstDx, dy, shift, count, colours);
+        return;
+    }
     // Four points at a time. s = dx * dx + dy * dy wraps as RingIntensity's
     // does; the next four have (dx + 4)^2 = dx^2 + 8 dx + 16, so each lane's
     // s grows by a step that itself grows by 32.
@@ -131,7 +191,9 @@ void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, i
     // point-by-point calls. A copy of the layout keeps its fields out of
     // reach of the stores into the surface.
     const PixelLayout frame = layout;
-    if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
+    if (plot == PlotPixel888 && frame.nBytesPerPixel == 4 && UseAvx2()) {
+        DrawMirroredRows888Avx2(frame, cx, cy, shift);
+    } else if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
         RowWriter888 writer;
         DrawMirroredRows(frame, cx, cy, shift, writer);
     } else if (plot == PlotPixelMasked && frame.nBytesPerPixel == 2) {

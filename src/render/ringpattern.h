@@ -16,6 +16,25 @@ inline int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
     return (raw & 0x80) ? raw ^ 0x7F : raw;
 }
 
+// One point's colour word: its RingIntensity shifted left by 9. Out of line
+// and compiled for every processor, for the code compiled for AVX2, which
+// must not make its own copy of an inline function that others share.
+uint32_t RingColour(int32_t dx, int32_t dy, int32_t shift);
+
+// The code that evaluates the quadrant for the two writers this renderer
+// ships: SSE2, which every processor that runs the program has, or AVX2,
+// eight points at a time, which the renderer takes by itself wherever the
+// processor and the system support it.
+enum class RingPath { kSse2, kAvx2 };
+
+// Whether this processor and system can run the path.
+bool RingPathSupported(RingPath path);
+
+// Makes the path the one that the frames from now on take, so that tests run
+// either on any machine; a path that is not supported leaves SSE2. Returns the
+// path now in use.
+RingPath UseRingPath(RingPath path);
+
 // The colours of count quadrant points in a row, (firstDx + i, dy) for
 // i = 0 .. count - 1: each one's RingIntensity shifted left by 9, the colour
 // word that DrawRingPattern hands to a writer.

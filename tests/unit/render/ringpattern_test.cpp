@@ -2,11 +2,37 @@
 
 #include <cstring>
 #include <ostream>
+#include <string>
 #include <vector>
 
 #include "ringpattern.h"
 
 namespace {
+
+// Runs a test on each of the renderer's paths, SSE2 and AVX2; a path that
+// this processor or system cannot run is skipped.
+class RingPathTest : public testing::TestWithParam<RingPath> {
+protected:
+    void SetUp() override
+    {
+        if (!RingPathSupported(GetParam()))
+            GTEST_SKIP() << "this processor or system cannot run AVX2 code";
+        ASSERT_EQ(GetParam(), UseRingPath(GetParam()));
+    }
+
+    // Back to the renderer's own choice, the fastest path supported.
+    void TearDown() override { UseRingPath(RingPath::kAvx2); }
+};
+
+std::string PathName(const testing::TestParamInfo<RingPath>& info)
+{
+    return info.param == RingPath::kAvx2 ? "Avx2" : "Sse2";
+}
+
+using RingColoursOnEachPath = RingPathTest;
+using DrawRingPatternOnEachPath = RingPathTest;
+INSTANTIATE_TEST_SUITE_P(, RingColoursOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
+INSTANTIATE_TEST_SUITE_P(, DrawRingPatternOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
 
 TEST(RingIntensity, FoldsTheShiftedFourthPower)
 {
@@ -42,16 +68,17 @@ TEST(RingIntensity, ShiftOf31LeavesOnlyBlackAndOneStepOfRed)
     EXPECT_TRUE(seen[0] && seen[1]);
 }
 
-TEST(RingColours, AreEachPointsIntensityShiftedBy9)
+TEST_P(RingColoursOnEachPath, AreEachPointsIntensityShiftedBy9)
 {
-    // Offsets where dx * dx + dy * dy, or its square, wraps past 32 bits.
+    // Offsets where dx * dx + dy * dy, or its square, wraps past 32 bits;
+    // counts around the runs of four and eight points.
     const int32_t firstDxs[] = {0, 1, 5, 215, 4093, 46339, 65533, 70001};
     const int32_t dys[] = {0, 1, 300, 46341, 70000};
     uint32_t colours[19];
     for (const int32_t firstDx : firstDxs) {
         for (const int32_t dy : dys) {
             for (const int32_t shift : {0, 17, 25, 31}) {
-                for (const int32_t count : {0, 1, 3, 4, 5, 19}) {
+                for (const int32_t count : {0, 1, 3, 4, 5, 7, 8, 9, 19}) {
                     std::memset(colours, 0xA5, sizeof colours);
                     RingColours(firstDx, dy, shift, count, colours);
                     for (int32_t i = 0; i < 19; ++i) {
@@ -210,7 +237,7 @@ struct Surface {
     PixelLayout layout;
 };
 
-TEST(DrawRingPattern, GivesEveryPixelTheColourOfItsDistanceFromTheCentre)
+TEST_P(DrawRingPatternOnEachPath, GivesEveryPixelTheColourOfItsDistanceFromTheCentre)
 {
     for (const int32_t width : {9, 10}) {
         SCOPED_TRACE(width);
@@ -243,7 +270,7 @@ void DrawPointByPoint(const PixelLayout& layout, int32_t width, int32_t height, 
     }
 }
 
-TEST(DrawRingPattern, LeavesTheBytesOfEveryPointWrittenInTurn)
+TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
 {
     const Format formats[] = {
         kX8R8G8B8,
@@ -262,6 +289,8 @@ TEST(DrawRingPattern, LeavesTheBytesOfEveryPointWrittenInTurn)
         {0, 0, 0, 0},   {0, 0, 1, 1},    {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},
         {0, 5, 1, 5},   {2, 3, 2, 3},    {7, 1, 7, 1},     {1, 9, 1, 9},     {8, 8, 9, 9},
         {37, 24, 37, 24}, {70, 5, 70, 5}, {69, 4, 69, 4},  {64, 3, 65, 3},
+        // Quadrant rows of whole runs of eight points, and cut inside the last.
+        {31, 3, 31, 3}, {47, 2, 44, 2},
         // Surfaces smaller than the client area, down to narrower than its centre,
         // and larger.
         {37, 24, 20, 30}, {33, 17, 16, 40}, {40, 6, 10, 3}, {9, 9, 70, 12},
