@@ -36,7 +36,7 @@ int main(int argc, char** argv)
 
     for (const auto& comparison : comparisons) {
         if (!comparison->DirectMatchesRing()) {
-            std::fprintf(stderr, "%s: the direct evaluator and the ring pattern differ\n",
+            std::fprintf(stderr, "%s: the ring pattern's paths and the direct evaluator differ\n",
                          comparison->SizeText().c_str());
             return 1;
         }

@@ -19,6 +19,7 @@ const char* RingComparison::CaseName(Case c)
     switch (c) {
     case kRing888: return "ring/PlotPixel888-32bit";
     case kRingMasked: return "ring/PlotPixelMasked-R5G6B5";
+    case kRing888Sse2: return "ring-sse2/PlotPixel888-32bit";
     case kDirect: return "direct-32bit";
     case kFill: return "fill-32bit";
     default: return "?";
@@ -39,6 +40,13 @@ void RingComparison::Run(Case c)
     case kRingMasked:
         DrawRingPattern(m_surface16.Layout(), m_nWidth, m_nHeight, kShift);
         break;
+    case kRing888Sse2:
+        // The path that a processor without AVX2 takes, then back to the
+        // renderer's own choice.
+        UseRingPath(RingPath::kSse2);
+        DrawRingPattern(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
+        UseRingPath(RingPath::kAvx2);
+        break;
     case kDirect:
         DrawRingsDirect(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
         break;
@@ -55,9 +63,13 @@ bool RingComparison::DirectMatchesRing()
     Run(kFill);
     Run(kRing888);
     const std::vector<uint8_t> ring = m_surface32.Bytes();
-    std::memset(m_surface32.Bits(), 0xA5, ring.size());
-    Run(kDirect);
-    return ring == m_surface32.Bytes();
+    for (const Case c : {kRing888Sse2, kDirect}) {
+        std::memset(m_surface32.Bits(), 0xA5, ring.size());
+        Run(c);
+        if (m_surface32.Bytes() != ring)
+            return false;
+    }
+    return true;
 }
 
 void RingComparison::Report(const double seconds[kCaseCount], const char* where) const
@@ -77,6 +89,8 @@ void RingComparison::Report(const double seconds[kCaseCount], const char* where)
         {"ring/direct", kRing888, kDirect},
         {"ring-masked/direct", kRingMasked, kDirect},
         {"ring-masked/ring", kRingMasked, kRing888},
+        {"ring-sse2/direct", kRing888Sse2, kDirect},
+        {"ring-sse2/ring", kRing888Sse2, kRing888},
         {"ring/fill", kRing888, kFill},
         {"direct/fill", kDirect, kFill},
     };

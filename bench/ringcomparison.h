@@ -5,12 +5,13 @@
 #include "benchsurface.h"
 
 // The side-by-side comparison at one frame size: the ring pattern through
-// both writers, the direct evaluator, and a plain fill of the same bytes.
+// both writers, through the 32-bit writer also on the SSE2 path, the direct
+// evaluator, and a plain fill of the same bytes.
 // The host benchmark and the Windows timing program time the same cases and
 // print the same report.
 class RingComparison {
 public:
-    enum Case { kRing888, kRingMasked, kDirect, kFill, kCaseCount };
+    enum Case { kRing888, kRingMasked, kRing888Sse2, kDirect, kFill, kCaseCount };
 
     RingComparison(int32_t width, int32_t height);
 
@@ -20,8 +21,8 @@ public:
     // One frame of the given case.
     void Run(Case c);
 
-    // Whether the direct evaluator stores exactly the bytes the ring pattern
-    // stores through PlotPixel888, so that the two do the same work.
+    // Whether the direct evaluator and the SSE2 path store exactly the bytes
+    // the ring pattern stores through PlotPixel888, so that all do the same work.
     bool DirectMatchesRing();
 
     // Prints the median time of each case (given in seconds), per frame and

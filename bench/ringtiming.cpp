@@ -56,7 +56,7 @@ int main()
     for (const auto& size : sizes) {
         RingComparison comparison(size[0], size[1]);
         if (!comparison.DirectMatchesRing()) {
-            std::fprintf(stderr, "%s: the direct evaluator and the ring pattern differ\n",
+            std::fprintf(stderr, "%s: the ring pattern's paths and the direct evaluator differ\n",
                          comparison.SizeText().c_str());
             return 1;
         }
