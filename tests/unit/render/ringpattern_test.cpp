@@ -282,15 +282,14 @@ TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
         {"X1R3G9B3", 16, 0x7000, 0x0FF8, 0x0007},  // a channel wider than 8 bits
         {"A2R10G10B10", 32, 0x3FF00000, 0x000FFC00, 0x000003FF},
     };
-    const struct {
+    struct Size {
         int32_t width, height;  // of the client area
         uint32_t surfaceWidth, surfaceHeight;
-    } sizes[] = {
+    };
+    std::vector<Size> sizes = {
         {0, 0, 0, 0},   {0, 0, 1, 1},    {1, 1, 1, 1},     {2, 2, 2, 2},     {3, 3, 3, 3},
         {0, 5, 1, 5},   {2, 3, 2, 3},    {7, 1, 7, 1},     {1, 9, 1, 9},     {8, 8, 9, 9},
         {37, 24, 37, 24}, {70, 5, 70, 5}, {69, 4, 69, 4},  {64, 3, 65, 3},
-        // Quadrant rows of whole runs of eight points, and cut inside the last.
-        {31, 3, 31, 3}, {47, 2, 44, 2},
         // Surfaces smaller than the client area, down to narrower than its centre,
         // and larger.
         {37, 24, 20, 30}, {33, 17, 16, 40}, {40, 6, 10, 3}, {9, 9, 70, 12},
@@ -298,6 +297,13 @@ TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
         // inside the first run and the second.
         {1101, 3, 1101, 3}, {1100, 2, 1070, 2}, {1100, 2, 40, 3},
     };
+    // Runs of eight points cut at each of their pixels: by the right edge of
+    // a surface of the client area's size, and by the left edge of a surface
+    // narrower than the centre, with both halves cut at once in between.
+    for (int32_t width = 16; width < 32; ++width)
+        sizes.push_back({width, 2, uint32_t(width), 2});
+    for (uint32_t surfaceWidth = 1; surfaceWidth <= 24; ++surfaceWidth)
+        sizes.push_back({40, 2, surfaceWidth, 2});
     const int32_t shifts[] = {0, 3, 17, 25, 31};
     for (const auto& f : formats) {
         for (const auto& s : sizes) {
