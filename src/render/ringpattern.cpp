@@ -12,8 +12,9 @@
 
 namespace {
 
-// The path in use: whether the AVX2 code runs. Chosen at the first frame, so
-// that no start-up code runs before it; a frame drawn before cannot exist.
+// The path in use: whether the AVX2 code runs. Decided at the first use, so
+// that no start-up code is needed, whose order against other start-up code
+// would matter.
 enum class Avx2Use { kUndecided, kNo, kYes };
 Avx2Use g_avx2 = Avx2Use::kUndecided;
 

@@ -17,8 +17,9 @@ inline int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
 }
 
 // One point's colour word: its RingIntensity shifted left by 9. Out of line
-// and compiled for every processor, for the code compiled for AVX2, which
-// must not make its own copy of an inline function that others share.
+// and compiled for every processor: the code compiled for AVX2 calls this
+// rather than the inline RingIntensity, so that it emits no copy of that
+// which the linker might then hand to every caller.
 uint32_t RingColour(int32_t dx, int32_t dy, int32_t shift);
 
 // The code that evaluates the quadrant for the two writers this renderer
