@@ -1,5 +1,5 @@
 # The project's commands; see README.md. VERBOSE=1 shows the build's own output.
-.PHONY: all setup build build-host build-mingw32 test bench run clean
+.PHONY: all setup build build-host build-mingw32 test bench run dist clean
 
 MAKEFLAGS += --no-print-directory
 
@@ -31,6 +31,12 @@ bench: build
 run: setup
 	@scripts/build mingw32 Velmora velmora_tour
 	@scripts/run
+
+# The release archive: the release Velmora.exe and README.txt in one zip under
+# build/mingw32/, named with the version (dist/CMakeLists.txt).
+dist: setup
+	@scripts/build mingw32 dist
+	@ls -l build/mingw32/Velmora-*.zip
 
 clean:
 	rm -rf build

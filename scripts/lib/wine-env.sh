@@ -47,34 +47,50 @@ velmora_join_session() {
   export VELMORA_DISPLAY_DEPTH="$velmora_depth"
 }
 
-# Makes the prefix once; concurrent callers wait for the first.
+# Makes the prefix from nothing.
+velmora_make_prefix() {
+  wineboot -i >/dev/null 2>&1 || true
+  # Every program of the prefix shares one virtual desktop, where Wine draws
+  # window frames and menus itself.
+  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
+  # A crashing program ends with a backtrace on stderr instead of waiting for
+  # someone to close Wine's crash dialog.
+  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  wineserver -w
+  # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
+  # Serif the dialogs): this Wine does not find them where Debian puts them.
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+}
+
+# Makes the prefix once; concurrent callers wait for the first. A complete
+# prefix carries the stamp of the recipe above, written last; one without it
+# (half made, or made by another recipe) is made anew. Only the project's own
+# prefixes under build/ are removed for that.
 velmora_ensure_prefix() {
+  local stamp
+  stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    if [ ! -f "$WINEPREFIX/.velmora-ready" ]; then
-      wineboot -i >/dev/null 2>&1 || true
-      # Every program of the prefix shares one virtual desktop, where Wine
-      # draws window frames and menus itself.
-      wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-      wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
-      wineserver -w
-      touch "$WINEPREFIX/.velmora-ready"
-    fi
-    # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
-    # Serif the dialogs): this Wine does not find them where Debian puts them.
-    # Checked on every use, so that a prefix made without them gets them too.
+    [ "$(cat "$WINEPREFIX/.velmora-prefix" 2>/dev/null)" = "$stamp" ] && exit 0
     if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
       echo "wine: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
-      return 1
+      exit 1
     fi
-    cp -n /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" 2>/dev/null
-    if [ ! -f "$WINEPREFIX/.velmora-nocrashdialog" ]; then
-      # A crashing program ends with a backtrace on stderr instead of waiting
-      # for someone to close Wine's crash dialog.
-      wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-      wineserver -w
-      touch "$WINEPREFIX/.velmora-nocrashdialog"
+    if [ -e "$WINEPREFIX" ]; then
+      case "$WINEPREFIX" in
+        "$velmora_root"/build/*) ;;
+        *)
+          echo "wine: $WINEPREFIX was not made by scripts/lib/wine-env.sh as it is now; remove it to have it made anew" >&2
+          exit 1
+          ;;
+      esac
+      wineserver -k >/dev/null 2>&1
+      wineserver -w >/dev/null 2>&1
+      rm -rf "$WINEPREFIX"
     fi
+    velmora_make_prefix || exit 1
+    echo "$stamp" >"$WINEPREFIX/.velmora-prefix"
   ) 9>"$WINEPREFIX.lock"
 }

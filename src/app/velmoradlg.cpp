@@ -28,10 +28,10 @@ void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size)
 }
 
 BEGIN_MESSAGE_MAP(CVelmoraDlg, CDirectXDialog)
-    ON_WM_PAINT()
-    ON_WM_SYSCOMMAND()
-    ON_WM_QUERYDRAGICON()
-    ON_WM_MOUSEWHEEL()
+    ON_WM_PAINT(&CVelmoraDlg::OnPaint)
+    ON_WM_SYSCOMMAND(&CVelmoraDlg::OnSysCommand)
+    ON_WM_QUERYDRAGICON(&CVelmoraDlg::OnQueryDragIcon)
+    ON_WM_MOUSEWHEEL(&CVelmoraDlg::OnMouseWheel)
 END_MESSAGE_MAP()
 
 CVelmoraDlg::CVelmoraDlg(CWnd* pParent)

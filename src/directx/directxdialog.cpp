@@ -3,11 +3,11 @@
 #include "afxmessagebox.h"
 
 BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_DESTROY()
-    ON_WM_MOVE()
+    ON_WM_ERASEBKGND(&CDirectXDialog::OnEraseBkgnd)
+    ON_WM_PAINT(&CDirectXDialog::OnPaint)
+    ON_WM_SIZE(&CDirectXDialog::OnSize)
+    ON_WM_DESTROY(&CDirectXDialog::OnDestroy)
+    ON_WM_MOVE(&CDirectXDialog::OnMove)
 END_MESSAGE_MAP()
 
 CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)

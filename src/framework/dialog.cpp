@@ -3,8 +3,7 @@
 #include "winapp.h"
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
-    // BOOL InitDialogOnce()
-    { WM_INITDIALOG, 0, 0, &AfxOnInitDialog<AFX_HANDLER(&CDialog::InitDialogOnce)> },
+    ON_WM_INITDIALOG(&CDialog::InitDialogOnce)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()

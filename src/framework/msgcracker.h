@@ -5,7 +5,7 @@
 
 // Message crackers: each decodes wParam/lParam once, calls the handler with
 // typed arguments and hands its result back in the form the message expects.
-// The handler's prototype stands beside each table line.
+// The handler's prototype stands beside each table line below.
 
 template <class T, BOOL (T::*pfn)()>
 LRESULT AfxOnInitDialog(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM /*lParam*/)
@@ -64,30 +64,33 @@ LRESULT AfxOnMouseWheel(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
                                             AfxPointFromLParam(lParam));
 }
 
+// Each table line names its handler, as the command lines do:
+// ON_WM_PAINT(&CFoo::OnPaint). The handler may be declared in a base class.
+
 // BOOL OnInitDialog()
-#define ON_WM_INITDIALOG() \
-    { WM_INITDIALOG, 0, 0, &AfxOnInitDialog<AFX_HANDLER(&ThisClass::OnInitDialog)> },
+#define ON_WM_INITDIALOG(memberFxn) \
+    { WM_INITDIALOG, 0, 0, &AfxOnInitDialog<AFX_HANDLER(memberFxn)> },
 // BOOL OnEraseBkgnd(HDC hDC)
-#define ON_WM_ERASEBKGND() \
-    { WM_ERASEBKGND, 0, 0, &AfxOnEraseBkgnd<AFX_HANDLER(&ThisClass::OnEraseBkgnd)> },
+#define ON_WM_ERASEBKGND(memberFxn) \
+    { WM_ERASEBKGND, 0, 0, &AfxOnEraseBkgnd<AFX_HANDLER(memberFxn)> },
 // void OnPaint()
-#define ON_WM_PAINT() \
-    { WM_PAINT, 0, 0, &AfxOnVoid<AFX_HANDLER(&ThisClass::OnPaint)> },
+#define ON_WM_PAINT(memberFxn) \
+    { WM_PAINT, 0, 0, &AfxOnVoid<AFX_HANDLER(memberFxn)> },
 // void OnSize(UINT nType, int cx, int cy)
-#define ON_WM_SIZE() \
-    { WM_SIZE, 0, 0, &AfxOnSize<AFX_HANDLER(&ThisClass::OnSize)> },
+#define ON_WM_SIZE(memberFxn) \
+    { WM_SIZE, 0, 0, &AfxOnSize<AFX_HANDLER(memberFxn)> },
 // void OnMove(int x, int y)
-#define ON_WM_MOVE() \
-    { WM_MOVE, 0, 0, &AfxOnMove<AFX_HANDLER(&ThisClass::OnMove)> },
+#define ON_WM_MOVE(memberFxn) \
+    { WM_MOVE, 0, 0, &AfxOnMove<AFX_HANDLER(memberFxn)> },
 // void OnDestroy()
-#define ON_WM_DESTROY() \
-    { WM_DESTROY, 0, 0, &AfxOnVoid<AFX_HANDLER(&ThisClass::OnDestroy)> },
+#define ON_WM_DESTROY(memberFxn) \
+    { WM_DESTROY, 0, 0, &AfxOnVoid<AFX_HANDLER(memberFxn)> },
 // void OnSysCommand(UINT nID, LPARAM lParam)
-#define ON_WM_SYSCOMMAND() \
-    { WM_SYSCOMMAND, 0, 0, &AfxOnSysCommand<AFX_HANDLER(&ThisClass::OnSysCommand)> },
+#define ON_WM_SYSCOMMAND(memberFxn) \
+    { WM_SYSCOMMAND, 0, 0, &AfxOnSysCommand<AFX_HANDLER(memberFxn)> },
 // HCURSOR OnQueryDragIcon()
-#define ON_WM_QUERYDRAGICON() \
-    { WM_QUERYDRAGICON, 0, 0, &AfxOnQueryDragIcon<AFX_HANDLER(&ThisClass::OnQueryDragIcon)> },
+#define ON_WM_QUERYDRAGICON(memberFxn) \
+    { WM_QUERYDRAGICON, 0, 0, &AfxOnQueryDragIcon<AFX_HANDLER(memberFxn)> },
 // BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
-#define ON_WM_MOUSEWHEEL() \
-    { WM_MOUSEWHEEL, 0, 0, &AfxOnMouseWheel<AFX_HANDLER(&ThisClass::OnMouseWheel)> },
+#define ON_WM_MOUSEWHEEL(memberFxn) \
+    { WM_MOUSEWHEEL, 0, 0, &AfxOnMouseWheel<AFX_HANDLER(memberFxn)> },

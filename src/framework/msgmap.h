@@ -56,7 +56,6 @@ protected: \
     const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
     const AFX_MSGMAP* theClass::GetThisMessageMap() \
     { \
-        using ThisClass [[maybe_unused]] = theClass; \
         using TheBaseClass = baseClass; \
         static const AFX_MSGMAP_ENTRY entries[] = {
 

@@ -1,7 +1,7 @@
 #include "derivedprobedlg.h"
 
 BEGIN_MESSAGE_MAP(CDerivedProbeDlg, CProbeDlg)
-    ON_WM_SIZE()
+    ON_WM_SIZE(&CDerivedProbeDlg::OnSize)
 END_MESSAGE_MAP()
 
 CDerivedProbeDlg::CDerivedProbeDlg()

@@ -1,14 +1,14 @@
 #include "probedlg.h"
 
 BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
-    ON_WM_ERASEBKGND()
-    ON_WM_PAINT()
-    ON_WM_SIZE()
-    ON_WM_MOVE()
-    ON_WM_DESTROY()
-    ON_WM_SYSCOMMAND()
-    ON_WM_QUERYDRAGICON()
-    ON_WM_MOUSEWHEEL()
+    ON_WM_ERASEBKGND(&CProbeDlg::OnEraseBkgnd)
+    ON_WM_PAINT(&CProbeDlg::OnPaint)
+    ON_WM_SIZE(&CProbeDlg::OnSize)
+    ON_WM_MOVE(&CProbeDlg::OnMove)
+    ON_WM_DESTROY(&CProbeDlg::OnDestroy)
+    ON_WM_SYSCOMMAND(&CProbeDlg::OnSysCommand)
+    ON_WM_QUERYDRAGICON(&CProbeDlg::OnQueryDragIcon)
+    ON_WM_MOUSEWHEEL(&CProbeDlg::OnMouseWheel)
     ON_COMMAND_RANGE(IDC_FIRST, IDC_LAST, &CProbeDlg::OnCommandRange)
 END_MESSAGE_MAP()
 
