@@ -1,7 +1,9 @@
 #include "framecheck.h"
 
 #include "display.h"
-#include "ringpicture.h"
+#include "picture.h"
+#include "screenpicture.h"
+#include "textonblack.h"
 
 namespace {
 
@@ -28,9 +30,9 @@ std::string FrameDifferences(HWND hWnd, int shift)
         return "the client area is off the screen";
 
     const DDPIXELFORMAT pf = DisplayPixelFormat();
-    const Picture shown = CaptureScreen(visible, pf);
+    const Picture shown = ScreenPicture(visible, pf);
     ::OffsetRect(&visible, -origin.x, -origin.y);
-    const Picture expected = RingPicture(width, height, shift, pf).Part(visible);
+    const Picture expected = RingPicture(SIZE{width, height}, static_cast<int8_t>(shift), pf).Part(visible);
 
     // The timing text, as far as it lies on the screen.
     const SIZE textSize = ScreenTextExtent(kTimingTextTemplate);
@@ -39,14 +41,14 @@ std::string FrameDifferences(HWND hWnd, int shift)
     const bool bTextShown = ::IntersectRect(&text, &fullText, &visible) != FALSE;
     ::OffsetRect(&text, -visible.left, -visible.top);
 
-    std::string differences = shown.DifferencesOutside(expected, text);
+    std::string differences = shown.DifferencesFrom(expected, text);
     if (!differences.empty())
         return "rings at shift " + std::to_string(shift) + ": " + differences;
     if (!bTextShown)
         return std::string();
 
     const uint32_t yellow = pf.dwRBitMask | pf.dwGBitMask;
-    differences = shown.TextOnBlackInside(text, yellow);
+    differences = TextOnBlackInside(shown, text, yellow);
     if (!differences.empty())
         return "timing text: " + differences;
     return std::string();

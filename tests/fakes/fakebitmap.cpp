@@ -1,5 +1,6 @@
 #include "fakebitmap.h"
 
+#include <algorithm>
 #include <cstring>
 
 FakeBitmap::FakeBitmap(DWORD dwWidth, DWORD dwHeight, const FakePixelFormat& format)
@@ -69,4 +70,19 @@ void FakeBitmap::Fill(const RECT& rc, DWORD dwValue)
 void FakeBitmap::Scribble(BYTE value)
 {
     std::memset(m_pBits, value, static_cast<size_t>(m_lPitch) * m_dwHeight);
+}
+
+Picture FakeBitmap::ToPicture() const
+{
+    return ToPicture(RECT{0, 0, static_cast<LONG>(m_dwWidth), static_cast<LONG>(m_dwHeight)});
+}
+
+Picture FakeBitmap::ToPicture(const RECT& rc) const
+{
+    const LONG left = std::max<LONG>(rc.left, 0), top = std::max<LONG>(rc.top, 0);
+    const LONG right = std::min<LONG>(rc.right, static_cast<LONG>(m_dwWidth));
+    const LONG bottom = std::min<LONG>(rc.bottom, static_cast<LONG>(m_dwHeight));
+    ::GdiFlush();
+    return Picture(std::max<LONG>(right - left, 0), std::max<LONG>(bottom - top, 0),
+                   Address(static_cast<DWORD>(left), static_cast<DWORD>(top)), m_lPitch, m_Format.Describe());
 }

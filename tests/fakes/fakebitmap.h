@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include "fakepixelformat.h"
+#include "picture.h"
 
 // The pixels of a fake surface: a top-down GDI DIB section, so that a memory
 // DC selecting it draws into the very bytes that Lock hands out.
@@ -29,6 +30,11 @@ public:
     void Fill(const RECT& rc, DWORD dwValue);
     // Fills every byte, to stand for memory whose content is undefined.
     void Scribble(BYTE value);
+    // A copy of the pixels (of those inside rc, clipped to the bitmap), for
+    // comparing with the picture a frame should be; read straight from the
+    // bitmap, it adds no call to the log.
+    Picture ToPicture() const;
+    Picture ToPicture(const RECT& rc) const;
 
 private:
     DWORD m_dwWidth;

@@ -1,31 +1,10 @@
 #include "fakeframe.h"
 
-#include <cstring>
-
 #include "ddsurface.h"
 #include "fakeddraw.h"
 #include "fakesurface.h"
-#include "framepicture.h"
+#include "picture.h"
 #include "stressdlg.h"
-
-PixelView ViewOf(const FakeBitmap& bitmap)
-{
-    return PixelView{bitmap.Bits(), bitmap.Pitch(), bitmap.Format().BytesPerPixel(),
-                     static_cast<LONG>(bitmap.Width()), static_cast<LONG>(bitmap.Height())};
-}
-
-DDSURFACEDESC2 DescOf(const FakeBitmap& bitmap)
-{
-    DDSURFACEDESC2 desc;
-    std::memset(&desc, 0, sizeof desc);
-    desc.dwSize = sizeof desc;
-    desc.dwFlags = DDSD_HEIGHT | DDSD_WIDTH | DDSD_PITCH | DDSD_PIXELFORMAT;
-    desc.dwWidth = bitmap.Width();
-    desc.dwHeight = bitmap.Height();
-    desc.lPitch = bitmap.Pitch();
-    desc.ddpfPixelFormat = bitmap.Format().Describe();
-    return desc;
-}
 
 RECT TextRectOf(const FakeBitmap& text)
 {
@@ -34,6 +13,8 @@ RECT TextRectOf(const FakeBitmap& text)
 
 std::string DisplayDifferences(const CStressDlg& dlg)
 {
+    // Read straight from the fake's bitmaps: asking the surfaces would add
+    // calls to the log.
     const FakeDDraw& fake = FakeDDraw::Instance();
     const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
     const FakeSurface* pText = dlg.TextSurface() ? fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
@@ -44,18 +25,15 @@ std::string DisplayDifferences(const CStressDlg& dlg)
     ::GetClientRect(dlg.GetSafeHwnd(), &rc);
     POINT origin = {0, 0};
     ::ClientToScreen(dlg.GetSafeHwnd(), &origin);
-    ::GdiFlush();
-    const PixelView shown = ViewOf(*fake.Display()).Crop(
+    const Picture shown = fake.Display()->ToPicture(
         RECT{origin.x, origin.y, origin.x + rc.right, origin.y + rc.bottom});
-    if (shown.nWidth != rc.right || shown.nHeight != rc.bottom)
+    if (shown.Width() != rc.right || shown.Height() != rc.bottom)
         return "the client area is not all on the display";
 
-    const CFramePicture rings(DescOf(pBack->Bitmap()), rc.right, rc.bottom, static_cast<int8_t>(dlg.RingShift()));
+    // The rings, with the text surface's pixels where the dialog copies them.
+    Picture expected = RingPicture(SIZE{rc.right, rc.bottom}, static_cast<int8_t>(dlg.RingShift()),
+                                   pBack->Bitmap().Format().Describe());
     const RECT rcText = TextRectOf(pText->Bitmap());
-    std::string fault;
-    if (const long n = CountDifferences(shown, rings.View(), &rcText))
-        fault = std::to_string(n) + " pixels on the display are not the rings";
-    if (const long n = CountDifferences(shown.Crop(rcText), ViewOf(pText->Bitmap())))
-        fault += (fault.empty() ? "" : "; ") + std::to_string(n) + " pixels on the display are not the text";
-    return fault;
+    expected.Put(pText->Bitmap().ToPicture(), rcText.left, rcText.top);
+    return shown.DifferencesFrom(expected);
 }

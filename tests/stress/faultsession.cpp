@@ -5,10 +5,10 @@
 #include "fakeddraw.h"
 #include "fakeframe.h"
 #include "fakesurface.h"
-#include "framepicture.h"
 #include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
+#include "picture.h"
 #include "resource.h"
 #include "stressdlg.h"
 #include "surfacecount.h"
@@ -135,33 +135,29 @@ void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
             bTextCopied = bOk;
     }
 
-    ::GdiFlush();
-    const PixelView frame = ViewOf(pBack->Bitmap());
+    const Picture frame = pBack->Bitmap().ToPicture();
     const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
     const RECT rcText = pText ? TextRectOf(pText->Bitmap()) : RECT{0, 0, 0, 0};
     std::string fault;
     if (bLocked || bFilled) {
         const SIZE client = ClientSize(dlg.GetSafeHwnd());
-        const DDSURFACEDESC2 desc = DescOf(pBack->Bitmap());
-        const CFramePicture expected = bLocked
-            ? CFramePicture(desc, client.cx, client.cy, static_cast<int8_t>(dlg.RingShift()))
-            : CFramePicture(desc);
+        Picture expected(frame.Width(), frame.Height(), frame.Format());
+        if (bLocked)
+            expected.DrawRings(client.cx, client.cy, static_cast<int8_t>(dlg.RingShift()));
         // Without the fill only the pixels that the rings reach are known.
-        PixelView area = frame;
-        PixelView want = expected.View();
-        if (!bFilled) {
-            const RECT rcRings = {0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
-            area = area.Crop(rcRings);
-            want = want.Crop(rcRings);
-        }
-        const long n = CountDifferences(area, want, bTextCopied ? &rcText : nullptr);
-        if (n)
-            fault += std::to_string(n) + (bLocked ? " pixels are not the rings" : " pixels are not black");
+        const RECT rcKnown = bFilled ? RECT{0, 0, frame.Width(), frame.Height()}
+                                     : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
+        const std::string differences =
+            frame.Part(rcKnown).DifferencesFrom(expected.Part(rcKnown), bTextCopied ? rcText : RECT{0, 0, 0, 0});
+        if (!differences.empty())
+            fault += (bLocked ? "not the rings: " : "not black: ") + differences;
     }
     if (bTextCopied) {
-        const long n = CountDifferences(frame.Crop(rcText), ViewOf(pText->Bitmap()));
-        if (n)
-            fault += (fault.empty() ? "" : "; ") + std::to_string(n) + " pixels are not the text";
+        const Picture text = pText->Bitmap().ToPicture();
+        const std::string differences = frame.Part(rcText).DifferencesFrom(
+            text.Part(RECT{0, 0, frame.Width() - rcText.left, frame.Height() - rcText.top}));
+        if (!differences.empty())
+            fault += (fault.empty() ? "" : "; ") + std::string("not the text: ") + differences;
     }
     if (!fault.empty())
         m_outcome.frameFaults.push_back("frame from call " + std::to_string(nStart) + ": " + fault);

@@ -1,34 +1,76 @@
 #include "screenframe.h"
 
 #include <algorithm>
-#include <cstdlib>
 #include <cstring>
 
 #include "ddsurface.h"
-#include "framepicture.h"
 #include "messagepump.h"
 #include "pixellayout.h"
+#include "screenpicture.h"
 #include "stressdlg.h"
 
 namespace {
 
+// The screen is read in the format of a GDI colour's channels.
+DDPIXELFORMAT Rgb888()
+{
+    DDPIXELFORMAT pf;
+    std::memset(&pf, 0, sizeof pf);
+    pf.dwSize = sizeof pf;
+    pf.dwFlags = DDPF_RGB;
+    pf.dwRGBBitCount = 32;
+    pf.dwRBitMask = 0xFF0000;
+    pf.dwGBitMask = 0x00FF00;
+    pf.dwBBitMask = 0x0000FF;
+    return pf;
+}
+
 // The 8-bit value of a pixel's channel, scaled up from the channel's width.
-int Widen(DWORD dwPixel, DWORD dwMask)
+DWORD Widen(DWORD dwPixel, DWORD dwMask)
 {
     const int nBits = CountBits(dwMask);
     if (!nBits)
         return 0;
     const DWORD v = (dwPixel & dwMask) >> LowestBit(dwMask);
-    return static_cast<int>(nBits > 8 ? v >> (nBits - 8) : v * 255 / ((1u << nBits) - 1));
+    return nBits > 8 ? v >> (nBits - 8) : v * 255 / ((1u << nBits) - 1);
+}
+
+// The picture in 8-8-8, each channel widened to 8 bits.
+Picture InRgb888(const Picture& picture)
+{
+    const DDPIXELFORMAT& pf = picture.Format();
+    Picture wide(picture.Width(), picture.Height(), Rgb888());
+    for (int y = 0; y < picture.Height(); ++y)
+        for (int x = 0; x < picture.Width(); ++x) {
+            const DWORD v = picture.Pixel(x, y);
+            wide.SetPixel(x, y, Widen(v, pf.dwRBitMask) << 16 | Widen(v, pf.dwGBitMask) << 8 | Widen(v, pf.dwBBitMask));
+        }
+    return wide;
+}
+
+RECT VisibleClient(HWND hWnd)
+{
+    RECT rc;
+    ::GetClientRect(hWnd, &rc);
+    POINT origin = {0, 0};
+    ::ClientToScreen(hWnd, &origin);
+    const LONG cx = std::max<LONG>(std::min(rc.right, ::GetSystemMetrics(SM_CXSCREEN) - origin.x), 0);
+    const LONG cy = std::max<LONG>(std::min(rc.bottom, ::GetSystemMetrics(SM_CYSCREEN) - origin.y), 0);
+    return RECT{origin.x, origin.y, origin.x + cx, origin.y + cy};
+}
+
+Picture ShownAfterIdle(HWND hWnd)
+{
+    PumpMessages(300);
+    return ScreenPicture(VisibleClient(hWnd), Rgb888());
 }
 
 } // namespace
 
 CScreenFrame::CScreenFrame(const CStressDlg& dlg)
-    : m_clientFull{0, 0}, m_client{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift())
+    : m_clientFull{0, 0}, m_rcText{0, 0, 0, 0}, m_nShift(dlg.RingShift()),
+      m_shown(ShownAfterIdle(dlg.GetSafeHwnd()))
 {
-    PumpMessages(300);
-
     std::memset(&m_desc, 0, sizeof m_desc);
     m_desc.dwSize = sizeof m_desc;
     if (IDirectDrawSurface7* pBack = dlg.Screen().BackBuffer())
@@ -36,26 +78,15 @@ CScreenFrame::CScreenFrame(const CStressDlg& dlg)
     if (const CDDSurface* pText = dlg.TextSurface())
         m_rcText = {20, 20, 20 + static_cast<LONG>(pText->Desc().dwWidth), 20 + static_cast<LONG>(pText->Desc().dwHeight)};
 
-    // Only what lies on the screen can be read.
-    const HWND hWnd = dlg.GetSafeHwnd();
     RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    POINT origin = {0, 0};
-    ::ClientToScreen(hWnd, &origin);
+    ::GetClientRect(dlg.GetSafeHwnd(), &rc);
     m_clientFull = {rc.right, rc.bottom};
-    m_client = {std::min(rc.right, ::GetSystemMetrics(SM_CXSCREEN) - origin.x),
-                std::min(rc.bottom, ::GetSystemMetrics(SM_CYSCREEN) - origin.y)};
-
-    m_client.cx = std::max<LONG>(m_client.cx, 0);
-    m_client.cy = std::max<LONG>(m_client.cy, 0);
-    if (m_client.cx && m_client.cy)
-        m_pCapture = std::make_unique<CScreenCapture>(
-            RECT{origin.x, origin.y, origin.x + m_client.cx, origin.y + m_client.cy});
 }
 
 COLORREF CScreenFrame::Pixel(LONG x, LONG y) const
 {
-    return m_pCapture->Pixel(x, y);
+    const uint32_t v = m_shown.Pixel(x, y);
+    return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
 }
 
 bool CScreenFrame::InText(LONG x, LONG y) const
@@ -65,45 +96,26 @@ bool CScreenFrame::InText(LONG x, LONG y) const
 
 std::string CScreenFrame::DifferencesFromRings() const
 {
-    if (!m_pCapture || !m_desc.dwWidth)
+    if (!m_shown.Width() || !m_shown.Height() || !m_desc.dwWidth)
         return "no client area or no back buffer to compare";
     const DDPIXELFORMAT& pf = m_desc.ddpfPixelFormat;
     if (!(pf.dwFlags & DDPF_RGB))
         return "the back buffer is not RGB";
     const bool bNarrow = CountBits(pf.dwRBitMask) < 8 || CountBits(pf.dwGBitMask) < 8 || CountBits(pf.dwBBitMask) < 8;
-    const int nTolerance = bNarrow ? 8 : 0;
 
-    const CFramePicture rings(m_desc, m_clientFull.cx, m_clientFull.cy, static_cast<int8_t>(m_nShift));
-    const PixelView want = rings.View();
-    long n = 0;
-    LONG xFirst = -1, yFirst = -1;
-    for (LONG y = 0; y < m_client.cy && y < want.nHeight; ++y)
-        for (LONG x = 0; x < m_client.cx && x < want.nWidth; ++x) {
-            if (InText(x, y))
-                continue;
-            const DWORD w = want.Pixel(x, y);
-            const COLORREF shown = Pixel(x, y);
-            if (std::abs(GetRValue(shown) - Widen(w, pf.dwRBitMask)) > nTolerance
-                || std::abs(GetGValue(shown) - Widen(w, pf.dwGBitMask)) > nTolerance
-                || std::abs(GetBValue(shown) - Widen(w, pf.dwBBitMask)) > nTolerance) {
-                if (!n++) {
-                    xFirst = x;
-                    yFirst = y;
-                }
-            }
-        }
-    if (!n)
+    const Picture rings = RingPicture(m_clientFull, static_cast<int8_t>(m_nShift), pf)
+        .Part(RECT{0, 0, m_shown.Width(), m_shown.Height()});
+    const std::string differences = m_shown.DifferencesFrom(InRgb888(rings), m_rcText, bNarrow ? 8 : 0);
+    if (differences.empty())
         return std::string();
-    return std::to_string(n) + " pixels of " + std::to_string(m_client.cx) + "x" + std::to_string(m_client.cy)
-        + " at shift " + std::to_string(m_nShift) + " are not the rings, the first at (" + std::to_string(xFirst)
-        + ", " + std::to_string(yFirst) + ")";
+    return "at shift " + std::to_string(m_nShift) + ", not the rings: " + differences;
 }
 
 long CScreenFrame::PixelsNotOf(COLORREF cr) const
 {
     long n = 0;
-    for (LONG y = 0; y < m_client.cy; ++y)
-        for (LONG x = 0; x < m_client.cx; ++x)
+    for (LONG y = 0; y < m_shown.Height(); ++y)
+        for (LONG x = 0; x < m_shown.Width(); ++x)
             n += !InText(x, y) && Pixel(x, y) != cr;
     return n;
 }

@@ -2,10 +2,9 @@
 #include <windows.h>
 #include <ddraw.h>
 
-#include <memory>
 #include <string>
 
-#include "screencapture.h"
+#include "picture.h"
 
 class CStressDlg;
 
@@ -33,8 +32,7 @@ private:
 
     DDSURFACEDESC2 m_desc;
     SIZE m_clientFull;  // the whole client area
-    SIZE m_client;      // the part of it on the screen, which is read
-    RECT m_rcText;  // in client coordinates; empty without a text surface
+    RECT m_rcText;      // in client coordinates; empty without a text surface
     int m_nShift;
-    std::unique_ptr<CScreenCapture> m_pCapture;  // null when nothing lies on the screen
+    Picture m_shown;    // in 8-8-8; empty when nothing lies on the screen
 };

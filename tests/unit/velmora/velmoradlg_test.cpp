@@ -7,7 +7,7 @@
 
 #include "defaultrecorder.h"
 #include "fakesurface.h"
-#include "framepicture.h"
+#include "textpicture.h"
 #include "modaltask.h"
 #include "resource.h"
 #include "velmoradlgtest.h"
@@ -33,14 +33,14 @@ FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
 
 // How the dialog's client area on the display differs from background with
 // the text surface's picture over it at (20, 20), when there is one.
-std::string PresentedDifferences(const CVelmoraTestDlg& dlg, const FakeBitmap& background,
-                                 const FakeBitmap* pText)
+std::string PresentedDifferences(const CVelmoraTestDlg& dlg, Picture background, const Picture* pText)
 {
     const FakeBitmap* pDisplay = FakeDDraw::Instance().Display();
     if (!pDisplay)
         return "nothing presented";
-    const RECT rc = ClientOnScreen(dlg.GetSafeHwnd());
-    return FrameDifferences(*pDisplay, {rc.left, rc.top}, background, pText);
+    if (pText)
+        background.Put(*pText, 20, 20);
+    return pDisplay->ToPicture(ClientOnScreen(dlg.GetSafeHwnd())).DifferencesFrom(background);
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -150,8 +150,8 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
 
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 const auto expectedText = TextPicture(c.format, SurfaceSize(text), true, c.text);
-                EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
-                EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(c.format, ClientSize(hWnd), 17), expectedText.get()));
+                EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
+                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, c.format.Describe()), &expectedText));
             });
         }
         ExpectAllReleased();
@@ -203,8 +203,8 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
             }
             const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
                                                   "time:    0ms");
-            EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), ClientSize(hWnd), c.shift),
-                                               expectedText.get()));
+            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe()),
+                                               &expectedText));
         }
 
         dlg.m_nRingShift = 17;
@@ -366,16 +366,16 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                     return;
                 ScriptTicks({7, 7});
                 Repaint(dlg.GetSafeHwnd());
-                const auto rings = RingPicture(fake.DisplayFormat(), ClientSize(dlg.GetSafeHwnd()), 17);
+                const auto rings = RingPicture(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
                 if (c.bSurface) {
                     pText = dlg.m_pTextSurface->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
                     const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), false, "time:    0ms");
-                    EXPECT_EQ("", FrameDifferences(text.Bitmap(), {0, 0}, *expectedText, nullptr));
-                    EXPECT_EQ("", PresentedDifferences(dlg, *rings, expectedText.get()));
+                    EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
+                    EXPECT_EQ("", PresentedDifferences(dlg, rings, &expectedText));
                 } else {
                     EXPECT_EQ(0u, fake.Count(kBltFast));
-                    EXPECT_EQ("", PresentedDifferences(dlg, *rings, nullptr));
+                    EXPECT_EQ("", PresentedDifferences(dlg, rings, nullptr));
                 }
             });
             EXPECT_EQ(nullptr, dlg.m_pTextSurface);
@@ -403,8 +403,9 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 
         const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
                                               "time:    5ms");
-        EXPECT_EQ("", PresentedDifferences(dlg, *BlackPicture(fake.DisplayFormat(), ClientSize(hWnd)),
-                                           expectedText.get()));
+        const SIZE client = ClientSize(hWnd);
+        const Picture black(client.cx, client.cy, fake.DisplayFormat().Describe());
+        EXPECT_EQ("", PresentedDifferences(dlg, black, &expectedText));
         EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
@@ -436,8 +437,8 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
         EXPECT_EQ(underscores.cy, SurfaceSize(*pText).cy);
         // The frame of the resize, with the underscores showing right of its text.
         const auto expectedText = TextPicture(fake.DisplayFormat(), underscores, true, "time:    3ms");
-        EXPECT_EQ("", PresentedDifferences(dlg, *RingPicture(fake.DisplayFormat(), ClientSize(hWnd), 18),
-                                           expectedText.get()));
+        EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 18, fake.DisplayFormat().Describe()),
+                                           &expectedText));
     });
 }
 

@@ -1,0 +1,151 @@
+#include "picture.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+
+#include "pixellayout.h"
+#include "ringpattern.h"
+
+namespace {
+
+std::string Hex(uint32_t value)
+{
+    char text[16];
+    std::snprintf(text, sizeof text, "0x%06lx", static_cast<unsigned long>(value));
+    return text;
+}
+
+std::string SizeText(int width, int height)
+{
+    return std::to_string(width) + "x" + std::to_string(height);
+}
+
+bool Inside(const RECT& rc, int x, int y)
+{
+    return x >= rc.left && x < rc.right && y >= rc.top && y < rc.bottom;
+}
+
+bool SameFormat(const DDPIXELFORMAT& a, const DDPIXELFORMAT& b)
+{
+    return a.dwRGBBitCount == b.dwRGBBitCount && a.dwRBitMask == b.dwRBitMask && a.dwGBitMask == b.dwGBitMask
+        && a.dwBBitMask == b.dwBBitMask;
+}
+
+uint32_t BytesPerPixel(const DDPIXELFORMAT& pf)
+{
+    return pf.dwRGBBitCount / 8;
+}
+
+} // namespace
+
+Picture::Picture(int nWidth, int nHeight, const DDPIXELFORMAT& pf)
+    : m_nWidth(nWidth), m_nHeight(nHeight), m_pf(pf), m_pixels(static_cast<size_t>(nWidth) * nHeight, 0)
+{
+}
+
+Picture::Picture(int nWidth, int nHeight, const void* pBits, LONG nPitch, const DDPIXELFORMAT& pf)
+    : Picture(nWidth, nHeight, pf)
+{
+    const uint32_t bytes = BytesPerPixel(pf);
+    for (int y = 0; pBits && y < nHeight; ++y) {
+        const uint8_t* p = static_cast<const uint8_t*>(pBits) + static_cast<ptrdiff_t>(y) * nPitch;
+        for (int x = 0; x < nWidth; ++x, p += bytes) {
+            uint32_t value = 0;
+            for (uint32_t i = 0; i < bytes; ++i)
+                value |= uint32_t(p[i]) << (8 * i);
+            m_pixels[Index(x, y)] = value;
+        }
+    }
+}
+
+Picture Picture::Part(const RECT& rc) const
+{
+    const int left = std::max<int>(rc.left, 0), top = std::max<int>(rc.top, 0);
+    const int right = std::min<int>(rc.right, m_nWidth), bottom = std::min<int>(rc.bottom, m_nHeight);
+    Picture part(std::max(right - left, 0), std::max(bottom - top, 0), m_pf);
+    for (int y = 0; y < part.m_nHeight; ++y)
+        for (int x = 0; x < part.m_nWidth; ++x)
+            part.SetPixel(x, y, Pixel(left + x, top + y));
+    return part;
+}
+
+void Picture::Put(const Picture& other, int x, int y)
+{
+    for (int oy = 0; oy < other.m_nHeight; ++oy)
+        for (int ox = 0; ox < other.m_nWidth; ++ox)
+            if (x + ox >= 0 && x + ox < m_nWidth && y + oy >= 0 && y + oy < m_nHeight)
+                SetPixel(x + ox, y + oy, other.Pixel(ox, oy));
+}
+
+void Picture::DrawRings(int width, int height, int8_t shift)
+{
+    // The renderer writes into locked memory: this picture's pixels, packed.
+    const uint32_t bytes = BytesPerPixel(m_pf);
+    const LONG pitch = static_cast<LONG>(m_nWidth * bytes);
+    std::vector<uint8_t> memory(static_cast<size_t>(pitch) * m_nHeight);
+    for (size_t i = 0; i < m_pixels.size(); ++i)
+        std::memcpy(&memory[i * bytes], &m_pixels[i], bytes);
+
+    PixelLayout layout;
+    std::memset(&layout, 0, sizeof layout);
+    layout.sDesc.dwSize = sizeof layout.sDesc;
+    layout.sDesc.dwFlags = DDSD_WIDTH | DDSD_HEIGHT | DDSD_PITCH | DDSD_PIXELFORMAT | DDSD_LPSURFACE;
+    layout.sDesc.dwWidth = static_cast<DWORD>(m_nWidth);
+    layout.sDesc.dwHeight = static_cast<DWORD>(m_nHeight);
+    layout.sDesc.lPitch = pitch;
+    layout.sDesc.lpSurface = memory.data();
+    layout.sDesc.ddpfPixelFormat = m_pf;
+    layout.DeriveLayout();
+    DrawRingPattern(layout, width, height, shift);
+
+    *this = Picture(m_nWidth, m_nHeight, memory.data(), pitch, m_pf);
+}
+
+bool Picture::Matches(uint32_t value, uint32_t expected, uint32_t tolerance) const
+{
+    if (tolerance == 0)
+        return value == expected;
+    for (const DWORD mask : {m_pf.dwRBitMask, m_pf.dwGBitMask, m_pf.dwBBitMask}) {
+        if (mask == 0)
+            continue;
+        const int shift = LowestBit(mask);
+        const long a = long((value & mask) >> shift), b = long((expected & mask) >> shift);
+        if (uint32_t(std::labs(a - b)) > tolerance)
+            return false;
+    }
+    return true;
+}
+
+std::string Picture::DifferencesFrom(const Picture& expected, const RECT& skip, uint32_t tolerance) const
+{
+    if (m_nWidth != expected.m_nWidth || m_nHeight != expected.m_nHeight)
+        return "size " + SizeText(m_nWidth, m_nHeight) + ", expected " + SizeText(expected.m_nWidth, expected.m_nHeight);
+    if (!SameFormat(m_pf, expected.m_pf))
+        return "pixels of " + std::to_string(m_pf.dwRGBBitCount) + " bits, expected " +
+               std::to_string(expected.m_pf.dwRGBBitCount) + " bits in other masks";
+
+    long nDiffering = 0;
+    std::string first;
+    for (int y = 0; y < m_nHeight; ++y) {
+        for (int x = 0; x < m_nWidth; ++x) {
+            if (Inside(skip, x, y) || Matches(Pixel(x, y), expected.Pixel(x, y), tolerance))
+                continue;
+            if (nDiffering++ == 0)
+                first = "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(Pixel(x, y)) +
+                        " where " + Hex(expected.Pixel(x, y)) + " was expected";
+        }
+    }
+    if (nDiffering == 0)
+        return std::string();
+    return std::to_string(nDiffering) + " of " + std::to_string(long(m_nWidth) * m_nHeight) +
+           " pixels differ, the first: " + first;
+}
+
+Picture RingPicture(SIZE client, int8_t shift, const DDPIXELFORMAT& pf)
+{
+    Picture picture(client.cx, client.cy, pf);
+    picture.DrawRings(client.cx, client.cy, shift);
+    return picture;
+}
