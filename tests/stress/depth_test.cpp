@@ -12,13 +12,11 @@
 #include <vector>
 
 #include "assertreport.h"
-#include "initialisedrun.h"
-#include "messageboxwatcher.h"
 #include "messagecounter.h"
 #include "runguard.h"
 #include "screenframe.h"
 #include "stressdlg.h"
-#include "surfacecount.h"
+#include "stresssession.h"
 #include "windowsteps.h"
 
 namespace {
@@ -43,58 +41,51 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
     CRunGuard guard(120000);
     guard.Begin("depth " + std::to_string(DepthAsked()));
     const AssertReportFn pfnBefore = SetAssertReport(&RecordAssert);
-    const int nSurfacesBefore = LiveDDSurfaces();
-    std::vector<std::wstring> boxes;
-    {
-        CMessageBoxWatcher watcher;
-        CStressDlg dlg;
-        RunInitialised(dlg, [&] {
-            const HWND hWnd = dlg.GetSafeHwnd();
-            HDC hdc = ::GetDC(nullptr);
-            const int nBits = ::GetDeviceCaps(hdc, BITSPIXEL);
-            ::ReleaseDC(nullptr, hdc);
-            // Wine shows X depth 15 as 16 bits, and 24 as 32.
-            const int nDepth = DepthAsked();
-            EXPECT_EQ(nDepth == 15 ? 16 : nDepth == 24 ? 32 : nDepth, nBits);
+    CStressSession session;
+    session.Run([&](CStressDlg& dlg) {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        HDC hdc = ::GetDC(nullptr);
+        const int nBits = ::GetDeviceCaps(hdc, BITSPIXEL);
+        ::ReleaseDC(nullptr, hdc);
+        // Wine shows X depth 15 as 16 bits, and 24 as 32.
+        const int nDepth = DepthAsked();
+        EXPECT_EQ(nDepth == 15 ? 16 : nDepth == 24 ? 32 : nDepth, nBits);
 
-            CMessageCounter counter(hWnd);
-            const int nFramesBefore = dlg.Renders();
-            SetClientSize(hWnd, 240, 180);
-            TurnWheel(hWnd, WHEEL_DELTA);
-            TurnWheel(hWnd, WHEEL_DELTA);
-            TurnWheel(hWnd, -WHEEL_DELTA);
-            SystemCommand(hWnd, SC_MINIMIZE);
-            Repaint(hWnd);
-            SystemCommand(hWnd, SC_RESTORE);
-            SetClientSize(hWnd, 201, 151);
-            Repaint(hWnd);
-            EXPECT_EQ(counter.FrameMessages(), dlg.Renders() - nFramesBefore);
+        CMessageCounter counter(hWnd);
+        const int nFramesBefore = dlg.Renders();
+        SetClientSize(hWnd, 240, 180);
+        TurnWheel(hWnd, WHEEL_DELTA);
+        TurnWheel(hWnd, WHEEL_DELTA);
+        TurnWheel(hWnd, -WHEEL_DELTA);
+        SystemCommand(hWnd, SC_MINIMIZE);
+        Repaint(hWnd);
+        SystemCommand(hWnd, SC_RESTORE);
+        SetClientSize(hWnd, 201, 151);
+        Repaint(hWnd);
+        EXPECT_EQ(counter.FrameMessages(), dlg.Renders() - nFramesBefore);
 
-            const CScreenFrame shown(dlg);
-            const DDPIXELFORMAT& pf = shown.BackBufferDesc().ddpfPixelFormat;
-            std::printf("depth %d: back buffer of %lu bits, flags 0x%lx, masks 0x%lx 0x%lx 0x%lx\n", nDepth,
-                        pf.dwRGBBitCount, pf.dwFlags, pf.dwRBitMask, pf.dwGBitMask, pf.dwBBitMask);
-            if (pf.dwRBitMask && pf.dwGBitMask && pf.dwBBitMask) {
-                EXPECT_EQ("", shown.DifferencesFromRings());
-            } else {
-                EXPECT_EQ(8u, pf.dwRGBBitCount);
-                EXPECT_EQ(0, shown.PixelsNotOf(RGB(0, 0, 0))) << "the frame keeps its fill";
-                long nYellow = 0;
-                for (LONG y = 20; y < 36; ++y)
-                    for (LONG x = 20; x < 90; ++x)
-                        nYellow += shown.Pixel(x, y) == RGB(255, 255, 0);
-                EXPECT_GT(nYellow, 20) << "the timing text";
-            }
-            // Only what the lock's description lacks is reported.
-            for (const std::string& condition : g_asserts)
-                EXPECT_TRUE(condition == "pf.dwFlags & DDPF_RGB" && !(pf.dwFlags & DDPF_RGB)) << condition;
-            SystemCommand(hWnd, SC_CLOSE);
-        });
-        for (const CMessageBoxWatcher::Box& box : watcher.Seen())
-            boxes.push_back(box.text);
-    }
+        const CScreenFrame shown(dlg);
+        const DDPIXELFORMAT& pf = shown.BackBufferDesc().ddpfPixelFormat;
+        std::printf("depth %d: back buffer of %lu bits, flags 0x%lx, masks 0x%lx 0x%lx 0x%lx\n", nDepth,
+                    pf.dwRGBBitCount, pf.dwFlags, pf.dwRBitMask, pf.dwGBitMask, pf.dwBBitMask);
+        if (pf.dwRBitMask && pf.dwGBitMask && pf.dwBBitMask) {
+            EXPECT_EQ("", shown.DifferencesFromRings());
+        } else {
+            EXPECT_EQ(8u, pf.dwRGBBitCount);
+            EXPECT_EQ(0, shown.PixelsNotOf(RGB(0, 0, 0))) << "the frame keeps its fill";
+            long nYellow = 0;
+            for (LONG y = 20; y < 36; ++y)
+                for (LONG x = 20; x < 90; ++x)
+                    nYellow += shown.Pixel(x, y) == RGB(255, 255, 0);
+            EXPECT_GT(nYellow, 20) << "the timing text";
+        }
+        // Only what the lock's description lacks is reported.
+        for (const std::string& condition : g_asserts)
+            EXPECT_TRUE(condition == "pf.dwFlags & DDPF_RGB" && !(pf.dwFlags & DDPF_RGB)) << condition;
+        SystemCommand(hWnd, SC_CLOSE);
+    });
     SetAssertReport(pfnBefore);
     guard.End();
-    EXPECT_TRUE(boxes.empty());
-    EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces());
+    EXPECT_TRUE(session.Boxes().empty());
+    EXPECT_EQ(0, session.NewSurfaces());
 }

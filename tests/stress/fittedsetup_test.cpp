@@ -12,12 +12,21 @@
 #include "fakeframe.h"
 #include "fakesurface.h"
 #include "freesizing.h"
-#include "initialisedrun.h"
-#include "messageboxwatcher.h"
 #include "runguard.h"
 #include "stressdlg.h"
-#include "surfacecount.h"
+#include "stresssession.h"
 #include "windowsteps.h"
+
+namespace {
+
+// Gives the window a client area narrower than the system allows.
+void MakeNarrow(HWND hWnd)
+{
+    CFreeSizing freeSizing(hWnd);
+    SetClientSize(hWnd, 40, 30);
+}
+
+} // namespace
 
 TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
 {
@@ -38,37 +47,28 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
     for (const Case& c : cases) {
         guard.Begin(c.what);
         fake.Reset();
-        const int nSurfacesBefore = LiveDDSurfaces();
-        size_t nBoxes = 0;
-        {
-            CMessageBoxWatcher watcher;
-            CStressDlg dlg;
-            RunInitialised(dlg, [&] {
-                const HWND hWnd = dlg.GetSafeHwnd();
-                {
-                    CFreeSizing freeSizing(hWnd);
-                    SetClientSize(hWnd, 40, 30);  // narrower than the system allows
-                }
-                c.setUpAgain(hWnd);
-                RECT rc;
-                ::GetClientRect(hWnd, &rc);
-                EXPECT_GT(rc.right, 40) << c.what << ": the system widened the window";
-                const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
-                ASSERT_NE(nullptr, pBack) << c.what;
-                EXPECT_EQ(static_cast<DWORD>(rc.right), pBack->Width()) << c.what;
-                EXPECT_EQ(static_cast<DWORD>(rc.bottom), pBack->Height()) << c.what;
-                EXPECT_EQ(2, LiveDDSurfaces() - nSurfacesBefore) << c.what << ": one work and one text surface";
+        CStressSession session;
+        session.Run([&](CStressDlg& dlg) {
+            const HWND hWnd = dlg.GetSafeHwnd();
+            MakeNarrow(hWnd);
+            c.setUpAgain(hWnd);
+            RECT rc;
+            ::GetClientRect(hWnd, &rc);
+            EXPECT_GT(rc.right, 40) << c.what << ": the system widened the window";
+            const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
+            ASSERT_NE(nullptr, pBack) << c.what;
+            EXPECT_EQ(static_cast<DWORD>(rc.right), pBack->Width()) << c.what;
+            EXPECT_EQ(static_cast<DWORD>(rc.bottom), pBack->Height()) << c.what;
+            EXPECT_EQ(2, session.NewSurfaces()) << c.what << ": one work and one text surface";
 
-                SetClientSize(hWnd, 150, 110);
-                Repaint(hWnd);
-                EXPECT_EQ("", DisplayDifferences(dlg)) << c.what;
-                SystemCommand(hWnd, SC_CLOSE);
-            });
-            nBoxes = watcher.Seen().size();
-        }
+            SetClientSize(hWnd, 150, 110);
+            Repaint(hWnd);
+            EXPECT_EQ("", DisplayDifferences(dlg)) << c.what;
+            SystemCommand(hWnd, SC_CLOSE);
+        });
         guard.End();
-        EXPECT_EQ(0u, nBoxes) << c.what;
-        EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces()) << c.what;
+        EXPECT_EQ(0u, session.Boxes().size()) << c.what;
+        EXPECT_EQ(0, session.NewSurfaces()) << c.what;
         EXPECT_EQ("", fake.Problems()) << c.what;
     }
 }
@@ -106,28 +106,18 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
     for (const Case& c : cases) {
         guard.Begin(c.what);
         fake.Reset();
-        const int nSurfacesBefore = LiveDDSurfaces();
-        std::vector<std::wstring> boxes;
-        {
-            CMessageBoxWatcher watcher;
-            CStressDlg dlg;
-            RunInitialised(dlg, [&] {
-                const HWND hWnd = dlg.GetSafeHwnd();
-                {
-                    CFreeSizing freeSizing(hWnd);
-                    SetClientSize(hWnd, 40, 30);
-                }
-                c.inject(fake);
-                ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0);
-                SystemCommand(hWnd, SC_CLOSE);
-            });
-            for (const CMessageBoxWatcher::Box& box : watcher.Seen())
-                boxes.push_back(box.text);
-        }
+        CStressSession session;
+        session.Run([&](CStressDlg& dlg) {
+            const HWND hWnd = dlg.GetSafeHwnd();
+            MakeNarrow(hWnd);
+            c.inject(fake);
+            ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+            SystemCommand(hWnd, SC_CLOSE);
+        });
         guard.End();
         EXPECT_GE(fake.InjectedCount(), c.nInjected) << c.what << ": the scripted events took place";
-        EXPECT_EQ(c.boxes, boxes) << c.what;
-        EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces()) << c.what;
+        EXPECT_EQ(c.boxes, session.Boxes()) << c.what;
+        EXPECT_EQ(0, session.NewSurfaces()) << c.what;
         EXPECT_EQ("", fake.Problems()) << c.what;
     }
 }

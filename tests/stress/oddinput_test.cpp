@@ -11,15 +11,13 @@
 #include <vector>
 
 #include "freesizing.h"
-#include "initialisedrun.h"
-#include "messageboxwatcher.h"
 #include "messagecounter.h"
 #include "modaltask.h"
 #include "resource.h"
 #include "runguard.h"
 #include "screenframe.h"
 #include "stressdlg.h"
-#include "surfacecount.h"
+#include "stresssession.h"
 #include "windowsteps.h"
 
 namespace {
@@ -31,23 +29,16 @@ void RunDialog(const std::vector<std::wstring>& expectedBoxes, const std::functi
 {
     CRunGuard guard(240000);
     guard.Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
-    const int nSurfacesBefore = LiveDDSurfaces();
-    std::vector<std::wstring> boxes;
-    {
-        CMessageBoxWatcher watcher;
-        CStressDlg dlg;
-        RunInitialised(dlg, [&] {
-            steps(dlg);
-            SetClientSize(dlg.GetSafeHwnd(), 203, 151);
-            EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
-            SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
-        });
-        for (const CMessageBoxWatcher::Box& box : watcher.Seen())
-            boxes.push_back(box.text);
-    }
+    CStressSession session;
+    session.Run([&](CStressDlg& dlg) {
+        steps(dlg);
+        SetClientSize(dlg.GetSafeHwnd(), 203, 151);
+        EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
+        SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
+    });
     guard.End();
-    EXPECT_EQ(expectedBoxes, boxes);
-    EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces());
+    EXPECT_EQ(expectedBoxes, session.Boxes());
+    EXPECT_EQ(0, session.NewSurfaces());
 }
 
 // A fixed sequence of numbers that looks random.

@@ -7,11 +7,9 @@
 #include "fakeddraw.h"
 #include "fakeframe.h"
 #include "freesizing.h"
-#include "initialisedrun.h"
-#include "messageboxwatcher.h"
 #include "runguard.h"
 #include "stressdlg.h"
-#include "surfacecount.h"
+#include "stresssession.h"
 #include "windowsteps.h"
 
 TEST(TooLarge, TheSetUpFailsWithItsMessageAndTheNextSaneSizeRecovers)
@@ -20,30 +18,23 @@ TEST(TooLarge, TheSetUpFailsWithItsMessageAndTheNextSaneSizeRecovers)
     guard.Begin("a client area too large for a surface");
     FakeDDraw& fake = FakeDDraw::Instance();
     fake.Reset();
-    const int nSurfacesBefore = LiveDDSurfaces();
-    std::vector<std::wstring> boxes;
-    {
-        CMessageBoxWatcher watcher;
-        CStressDlg dlg;
-        RunInitialised(dlg, [&] {
-            const HWND hWnd = dlg.GetSafeHwnd();
-            CFreeSizing freeSizing(hWnd);
-            const int nFrames = dlg.Renders();
-            SetClientSize(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
-            Repaint(hWnd);
-            EXPECT_EQ(nullptr, dlg.Screen().BackBuffer());
-            EXPECT_EQ(nFrames, dlg.Renders()) << "nothing to draw into";
+    CStressSession session;
+    session.Run([&](CStressDlg& dlg) {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        CFreeSizing freeSizing(hWnd);
+        const int nFrames = dlg.Renders();
+        SetClientSize(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
+        Repaint(hWnd);
+        EXPECT_EQ(nullptr, dlg.Screen().BackBuffer());
+        EXPECT_EQ(nFrames, dlg.Renders()) << "nothing to draw into";
 
-            SetClientSize(hWnd, 150, 110);
-            Repaint(hWnd);
-            EXPECT_EQ("", DisplayDifferences(dlg));
-            SystemCommand(hWnd, SC_CLOSE);
-        });
-        for (const CMessageBoxWatcher::Box& box : watcher.Seen())
-            boxes.push_back(box.text);
-    }
+        SetClientSize(hWnd, 150, 110);
+        Repaint(hWnd);
+        EXPECT_EQ("", DisplayDifferences(dlg));
+        SystemCommand(hWnd, SC_CLOSE);
+    });
     guard.End();
-    EXPECT_EQ(std::vector<std::wstring>{L"Failed initializing DirectDraw"}, boxes);
-    EXPECT_EQ(nSurfacesBefore, LiveDDSurfaces());
+    EXPECT_EQ(std::vector<std::wstring>{L"Failed initializing DirectDraw"}, session.Boxes());
+    EXPECT_EQ(0, session.NewSurfaces());
     EXPECT_EQ("", fake.Problems());
 }

@@ -1,0 +1,25 @@
+#include "stresssession.h"
+
+#include "initialisedrun.h"
+#include "messageboxwatcher.h"
+#include "stressdlg.h"
+#include "surfacecount.h"
+
+CStressSession::CStressSession()
+    : m_nSurfacesBefore(LiveDDSurfaces())
+{
+}
+
+void CStressSession::Run(const std::function<void(CStressDlg&)>& step)
+{
+    CMessageBoxWatcher watcher;
+    CStressDlg dlg;
+    RunInitialised(dlg, [&] { step(dlg); });
+    for (const CMessageBoxWatcher::Box& box : watcher.Seen())
+        m_boxes.push_back(box.text);
+}
+
+int CStressSession::NewSurfaces() const
+{
+    return LiveDDSurfaces() - m_nSurfacesBefore;
+}
