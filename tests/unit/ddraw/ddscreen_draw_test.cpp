@@ -55,7 +55,8 @@ protected:
         fake.ClearLog();
     }
 
-    VirtualScreenPatch virtualScreen;
+    // The program learns the monitors from the system; they are the fake's.
+    CVirtualScreenPatch virtualScreen{[] { return FakeDDraw::Instance().VirtualScreen(); }};
     TestWindow window;
 };
 

@@ -1,22 +1,22 @@
 #include "virtualscreenpatch.h"
 
-#include "fakeddraw.h"
-
 namespace {
 
 const void* g_pfnGetSystemMetrics = nullptr;
+CVirtualScreenPatch::VirtualScreenFunction g_pfnVirtualScreen = nullptr;
 
 } // namespace
 
-VirtualScreenPatch::VirtualScreenPatch()
+CVirtualScreenPatch::CVirtualScreenPatch(VirtualScreenFunction pfnVirtualScreen)
     : m_patch("user32.dll", "GetSystemMetrics", reinterpret_cast<const void*>(&SystemMetrics))
 {
     g_pfnGetSystemMetrics = m_patch.Original();
+    g_pfnVirtualScreen = pfnVirtualScreen;
 }
 
-int WINAPI VirtualScreenPatch::SystemMetrics(int nIndex)
+int WINAPI CVirtualScreenPatch::SystemMetrics(int nIndex)
 {
-    const RECT rc = FakeDDraw::Instance().VirtualScreen();
+    const RECT rc = g_pfnVirtualScreen();
     switch (nIndex) {
     case SM_XVIRTUALSCREEN:
         return rc.left;
