@@ -46,6 +46,15 @@ HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DD
     return hr;
 }
 
+// Measures the text in the device context of a small surface made for it.
+HRESULT MeasureOnASurface(IDirectDraw7* pDirectDraw, HFONT hFont, const char* pszText, SIZE* pSize)
+{
+    CDDSurface probe;
+    DDSURFACEDESC2 desc = OffscreenDesc(1, 1);
+    HRESULT hr = probe.CreateFromDesc(pDirectDraw, &desc);
+    return FAILED(hr) ? hr : probe.MeasureText(hFont, pszText, pSize);
+}
+
 // The bounding rectangle of all monitors, in screen coordinates; on one
 // monitor, the primary one.
 RECT VirtualScreen()
@@ -217,17 +226,15 @@ HRESULT CDDScreen::NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const cha
         return E_INVALIDARG;
     *ppSurface = nullptr;
 
-    // The surface is as large as the text on the screen's device context.
-    const int nLength = static_cast<int>(std::strlen(pszText));
+    // The surface is as large as the text where it is printed: in a surface's
+    // device context, whose default font need not be the screen's.
     SIZE extent = {0, 0};
-    HDC hdc = GetDC(nullptr);
-    if (hFont)
-        SelectObject(hdc, hFont);
-    GetTextExtentPoint32A(hdc, pszText, nLength, &extent);
-    ReleaseDC(nullptr, hdc);
+    HRESULT hr = MeasureOnASurface(m_pDirectDraw, hFont, pszText, &extent);
+    if (FAILED(hr))
+        return hr;
 
     DDSURFACEDESC2 desc = OffscreenDesc(static_cast<DWORD>(extent.cx), static_cast<DWORD>(extent.cy));
-    HRESULT hr = NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
+    hr = NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
     if (FAILED(hr))
         return hr;
 

@@ -13,7 +13,7 @@ FakeDDraw& FakeDDraw::Instance()
 FakeDDraw::FakeDDraw()
     : m_nInjected(0), m_DisplayFormat(FakePixelFormat::Rgb32()),
       m_dwDisplayWidth(0), m_dwDisplayHeight(0), m_rcVirtualScreen{0, 0, 0, 0}, m_bSpanning(false),
-      m_bWrongMode(false)
+      m_hSurfaceFont(nullptr), m_bWrongMode(false)
 {
     Reset();
 }
@@ -34,6 +34,7 @@ void FakeDDraw::Reset()
     SetRectEmpty(&m_rcVirtualScreen);
     m_pOtherMonitors.reset();
     m_bSpanning = false;
+    m_hSurfaceFont = nullptr;
     m_bWrongMode = false;
 }
 

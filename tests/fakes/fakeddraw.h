@@ -38,6 +38,11 @@ public:
     // as the null device of a multi-monitor system does. Off (the default), it
     // refuses one past its own bounds with DDERR_INVALIDRECT, as Wine does.
     void SetSpanningNullDevice(bool bSpanning) { m_bSpanning = bSpanning; }
+    // GetDC hands out device contexts with this font selected (null: GDI's
+    // default), as a platform whose surface DCs print in another font than
+    // the screen's. The test keeps the font alive.
+    void SetSurfaceFont(HFONT hFont) { m_hSurfaceFont = hFont; }
+    HFONT SurfaceFont() const { return m_hSurfaceFont; }
     // TestCooperativeLevel, Restore and RestoreAllSurfaces answer DDERR_WRONGMODE.
     void SetWrongMode(bool bWrongMode) { m_bWrongMode = bWrongMode; }
     // Lock, Blt, BltFast and GetDC answer DDERR_SURFACELOST until Restore.
@@ -155,5 +160,6 @@ private:
     RECT m_rcVirtualScreen;  // empty: the display alone
     std::unique_ptr<FakeBitmap> m_pOtherMonitors;  // the virtual screen, used outside the display
     bool m_bSpanning;
+    HFONT m_hSurfaceFont;
     bool m_bWrongMode;
 };

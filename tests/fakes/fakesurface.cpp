@@ -258,6 +258,8 @@ HRESULT FakeSurface::GetDC(HDC* phDC)
         if (!m_hDC)
             return DDERR_GENERIC;
         m_hOldBitmap = SelectObject(m_hDC, m_pBitmap->Handle());
+        if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
+            SelectObject(m_hDC, hFont);
         *phDC = m_hDC;
         return DD_OK;
     });

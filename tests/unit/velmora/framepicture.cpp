@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "fakeddraw.h"
 #include "pixellayout.h"
 #include "ringpattern.h"
 
@@ -48,18 +49,16 @@ std::unique_ptr<FakeBitmap> BlackPicture(const FakePixelFormat& format, SIZE siz
     return picture;
 }
 
-std::unique_ptr<FakeBitmap> TextPicture(const FakePixelFormat& format, SIZE size, bool bUnderscores,
-                                        const char* pszText)
+std::unique_ptr<FakeBitmap> TextPicture(const FakePixelFormat& format, SIZE size, const char* pszText)
 {
-    std::unique_ptr<FakeBitmap> picture = NewPicture(format, size);
-    // A surface that nothing drew into holds what the fake fills new ones with.
-    picture->Scribble(0xA5);
+    std::unique_ptr<FakeBitmap> picture = BlackPicture(format, size);
     HDC hdc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ hOld = ::SelectObject(hdc, picture->Handle());
+    // The font that the fake's surfaces print in, when it is not GDI's default.
+    if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
+        ::SelectObject(hdc, hFont);
     ::SetBkColor(hdc, 0x000000);
     ::SetTextColor(hdc, 0x00FFFF);
-    if (bUnderscores)
-        DrawText(hdc, "__________");
     DrawText(hdc, pszText);
     ::SelectObject(hdc, hOld);
     ::DeleteDC(hdc);

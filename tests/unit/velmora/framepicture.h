@@ -12,10 +12,9 @@
 // timing text as GDI draws it onto a fresh surface.
 std::unique_ptr<FakeBitmap> RingPicture(const FakePixelFormat& format, SIZE size, int8_t shift);
 std::unique_ptr<FakeBitmap> BlackPicture(const FakePixelFormat& format, SIZE size);
-// The text surface after text was printed over its ten underscores (or, with
-// bUnderscores false, over the content of a surface that was never drawn).
-std::unique_ptr<FakeBitmap> TextPicture(const FakePixelFormat& format, SIZE size, bool bUnderscores,
-                                        const char* pszText);
+// The text surface after a frame printed the text: black, with the text
+// from its top-left corner.
+std::unique_ptr<FakeBitmap> TextPicture(const FakePixelFormat& format, SIZE size, const char* pszText);
 
 // Compares the pixels from origin on with background, and with text at
 // (20, 20) over it when there is one. Empty when they agree; otherwise the
