@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "ddscreen.h"
+#include "bltrecorder.h"
 #include "ddsurface.h"
 #include "screencapture.h"
 #include "screenwindow.h"
@@ -272,14 +273,24 @@ TEST(DDScreenOnWine, PresentsThePartOnTheScreenWhenToldOfAnotherMonitor)
         RECT visible;
         ASSERT_TRUE(IntersectRect(&visible, &rc, &bounds));
         ASSERT_FALSE(EqualRect(&visible, &rc));
-        // What the present tries first is refused here.
-        RECT whole = rc;
-        ASSERT_EQ(DDERR_INVALIDRECT, screen.PrimarySurface()->Blt(&whole, screen.BackBuffer(), nullptr, DDBLT_WAIT, nullptr));
+        CBltRecorder recorder(screen.PrimarySurface());
 
-        // Two frames: the first learns of the refusal, the second keeps to the screen.
+        // The first frame tries the whole client area, which Wine refuses, and
+        // then the part on the screen; the second asks for that part alone.
         for (COLORREF cr : {kBlue, kRed}) {
+            recorder.Clear();
             EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
             EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
+
+            const std::vector<CBltRecorder::Blit> blits = recorder.BlitsInto(screen.PrimarySurface());
+            const size_t nRefused = cr == kBlue ? 1 : 0;
+            ASSERT_EQ(nRefused + 1, blits.size());
+            if (nRefused) {
+                EXPECT_TRUE(EqualRect(&rc, &blits[0].rcDest));
+                EXPECT_EQ(DDERR_INVALIDRECT, blits[0].hr);
+            }
+            EXPECT_TRUE(EqualRect(&visible, &blits[nRefused].rcDest));
+            EXPECT_EQ(DD_OK, blits[nRefused].hr);
             ScreenWindow::PumpMessages(kSettleMs);
             const CScreenCapture capture(visible);
             const RECT all = {0, 0, visible.right - visible.left, visible.bottom - visible.top};
