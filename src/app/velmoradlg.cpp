@@ -74,8 +74,10 @@ HRESULT CVelmoraDlg::InitDirectDraw()
 {
     CDirectXDialog::InitDirectDraw();
 
-    // The surface holds the longest text the frame time can give: the time is
-    // printed as a signed 32-bit number, and the longest of those is the least.
+    // The surface holds the longest text that the frame time can give: the
+    // time is printed as a signed 32-bit number, the longest of which is the
+    // least, -2147483648 (11 characters); with the even-width digits of the
+    // system fonts no other text is wider.
     char widest[128];
     FormatFrameTime(0x80000000u, widest, sizeof widest);
     const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, widest,

@@ -81,14 +81,15 @@ HRESULT CDDSurface::MeasureText(HFONT hFont, const char* pszText, SIZE* pSize)
     const int nLength = static_cast<int>(std::strlen(pszText));
     *pSize = SIZE{0, 0};
     GetTextExtentPoint32A(hdc, pszText, nLength, pSize);
-    // The extent ends at the last character's advance; a synthesised bold or
-    // italic font, and a last glyph that reaches past its advance, draw further.
+    // The extent ends at the last character's advance. The margin past it: a
+    // synthesised bold or italic font draws wider by its overhang, and a last
+    // glyph may reach past its advance (a negative C width).
     TEXTMETRICA tm;
     if (GetTextMetricsA(hdc, &tm))
         pSize->cx += tm.tmOverhang;
     ABC abc;
-    const UINT uLast = nLength ? static_cast<BYTE>(pszText[nLength - 1]) : 0;
-    if (nLength && GetCharABCWidthsA(hdc, uLast, uLast, &abc) && abc.abcC < 0)
+    const UINT uLast = nLength > 0 ? static_cast<BYTE>(pszText[nLength - 1]) : 0;
+    if (nLength > 0 && GetCharABCWidthsA(hdc, uLast, uLast, &abc) && abc.abcC < 0)
         pSize->cx -= abc.abcC;
 
     hr = m_pSurface->ReleaseDC(hdc);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -219,6 +220,35 @@ TEST_F(DDScreenSurfacesTest, NewTextSurfaceIsSizedToTheTextWhereItIsPrintedAndSh
     fake.SetSurfaceFont(nullptr);
     DeleteObject(hFont);
     DeleteObject(hSurfaceFont);
+}
+
+// What GDI draws of the text, not only its cells, lies inside the surface.
+TEST_F(DDScreenSurfacesTest, NewTextSurfaceHoldsAllTheInkOfItsText)
+{
+    const char kText[] = "time: -2147483648ms";
+    CDDScreen screen;
+    Open(screen);
+    CDDSurface* pText = nullptr;
+    CDDSurface* pWide = nullptr;
+    ASSERT_EQ(S_OK, screen.NewTextSurface(&pText, nullptr, kText, kBlack, kYellow));
+    std::unique_ptr<CDDSurface> textOwner(pText);
+    ASSERT_EQ(S_OK, screen.NewSurface(&pWide, 400, 80));
+    std::unique_ptr<CDDSurface> wideOwner(pWide);
+
+    ASSERT_EQ(S_OK, pWide->PrintText(nullptr, kText, 0, 0, kBlack, kYellow));
+
+    const FakeSurface& wide = *fake.Surface(pWide->SurfaceInterface());
+    const DWORD dwBlack = wide.Format().FromColorref(kBlack);
+    LONG right = 0, bottom = 0;
+    for (LONG y = 0; y < 80; ++y)
+        for (LONG x = 0; x < 400; ++x)
+            if (wide.Pixel(x, y) != dwBlack) {
+                right = std::max(right, x + 1);
+                bottom = std::max(bottom, y + 1);
+            }
+    ASSERT_GT(right, 0);
+    EXPECT_LE(right, LONG(pText->Desc().dwWidth));
+    EXPECT_LE(bottom, LONG(pText->Desc().dwHeight));
 }
 
 TEST_F(DDScreenSurfacesTest, NewTextSurfaceWhoseCreationFailsLeavesThePointerNull)
