@@ -14,7 +14,6 @@
 namespace {
 
 const int8_t kInitialRingShift = 17;
-const char kTextSurfaceTemplate[] = "__________";
 const COLORREF kTextBackground = 0x000000;
 const COLORREF kTextForeground = 0x00FFFF;
 const DWORD kTextX = 20;
@@ -75,7 +74,13 @@ HRESULT CVelmoraDlg::InitDirectDraw()
 {
     CDirectXDialog::InitDirectDraw();
 
-    const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, kTextSurfaceTemplate,
+    // The surface holds the longest text that the frame time can give: the
+    // time is printed as a signed 32-bit number, the longest of which is the
+    // least, -2147483648 (11 characters); with the even-width digits of the
+    // system fonts no other text is wider.
+    char widest[128];
+    FormatFrameTime(0x80000000u, widest, sizeof widest);
+    const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, widest,
                                                kTextBackground, kTextForeground);
     if (FAILED(hr)) {
         ReportSetUpFailure("Failed creating Text Surface");

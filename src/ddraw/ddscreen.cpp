@@ -46,6 +46,33 @@ HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DD
     return hr;
 }
 
+// Measures the text in the device context of a small surface made for it.
+HRESULT MeasureOnASurface(IDirectDraw7* pDirectDraw, HFONT hFont, const char* pszText, SIZE* pSize)
+{
+    CDDSurface probe;
+    DDSURFACEDESC2 desc = OffscreenDesc(1, 1);
+    HRESULT hr = probe.CreateFromDesc(pDirectDraw, &desc);
+    return FAILED(hr) ? hr : probe.MeasureText(hFont, pszText, pSize);
+}
+
+// The bounding rectangle of all monitors, in screen coordinates; on one
+// monitor, the primary one.
+RECT VirtualScreen()
+{
+    const int x = GetSystemMetrics(SM_XVIRTUALSCREEN);
+    const int y = GetSystemMetrics(SM_YVIRTUALSCREEN);
+    RECT rc;
+    SetRect(&rc, x, y, x + GetSystemMetrics(SM_CXVIRTUALSCREEN), y + GetSystemMetrics(SM_CYVIRTUALSCREEN));
+    return rc;
+}
+
+bool Contains(const RECT& rcOuter, const RECT& rcInner)
+{
+    RECT rcUnion;
+    UnionRect(&rcUnion, &rcOuter, &rcInner);
+    return EqualRect(&rcUnion, &rcOuter) != FALSE;
+}
+
 // Gives the window a resizable caption frame with a minimise box.
 void SetFrameStyle(HWND hWnd)
 {
@@ -107,7 +134,8 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
-      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0}
+      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0},
+      m_rcPresentBounds{0, 0, 0, 0}
 {
 }
 
@@ -154,6 +182,7 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
     if (FAILED(m_pPrimarySurface->GetSurfaceDesc(&desc)))
         return E_FAIL;
     SetRect(&m_rcPrimary, 0, 0, static_cast<int>(desc.dwWidth), static_cast<int>(desc.dwHeight));
+    m_rcPresentBounds = VirtualScreen();
 
     // No pixel format: the back buffer takes the display's.
     desc = SurfaceDesc(DDSD_CAPS | DDSD_HEIGHT | DDSD_WIDTH,
@@ -197,17 +226,15 @@ HRESULT CDDScreen::NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const cha
         return E_INVALIDARG;
     *ppSurface = nullptr;
 
-    // The surface is as large as the text on the screen's device context.
-    const int nLength = static_cast<int>(std::strlen(pszText));
+    // The surface is as large as the text where it is printed: in a surface's
+    // device context, whose default font need not be the screen's.
     SIZE extent = {0, 0};
-    HDC hdc = GetDC(nullptr);
-    if (hFont)
-        SelectObject(hdc, hFont);
-    GetTextExtentPoint32A(hdc, pszText, nLength, &extent);
-    ReleaseDC(nullptr, hdc);
+    HRESULT hr = MeasureOnASurface(m_pDirectDraw, hFont, pszText, &extent);
+    if (FAILED(hr))
+        return hr;
 
     DDSURFACEDESC2 desc = OffscreenDesc(static_cast<DWORD>(extent.cx), static_cast<DWORD>(extent.cy));
-    HRESULT hr = NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
+    hr = NewSurfaceFromDesc(m_pDirectDraw, ppSurface, desc);
     if (FAILED(hr))
         return hr;
 
@@ -220,20 +247,39 @@ HRESULT CDDScreen::ShowBackBuffer()
     if (!m_pPrimarySurface || !m_pBackSurface)
         return E_POINTER;
 
-    // DirectDraw refuses a destination that reaches past the primary surface,
-    // clipper or not: of a window partly off the screen only the part on it
-    // is copied, 1:1 from the same place in the back buffer. A window wholly
-    // off the screen, or minimised, has nothing to show.
+    // The primary surface of the null device spans every monitor, so a window
+    // anywhere on them gets its whole frame; of a window partly off them only
+    // the part on them is copied, 1:1 from the same place in the back buffer.
+    // A window wholly off them, or minimised, has nothing to show.
     RECT rcDest;
-    if (!IntersectRect(&rcDest, &m_rcClientOnScreen, &m_rcPrimary))
+    if (!IntersectRect(&rcDest, &m_rcClientOnScreen, &m_rcPresentBounds))
         return DD_OK;
+    HRESULT hr = BltToPrimary(rcDest);
+
+    // Some platforms refuse a destination past the primary surface's own
+    // bounds, clipper or not. They get what lies on the primary surface, this
+    // frame and every later one, so that no frame pays a failing call again.
+    if (hr == DDERR_INVALIDRECT && !Contains(m_rcPrimary, rcDest)) {
+        m_rcPresentBounds = m_rcPrimary;
+        if (!IntersectRect(&rcDest, &m_rcClientOnScreen, &m_rcPresentBounds))
+            return DD_OK;
+        hr = BltToPrimary(rcDest);
+    }
+    return hr;
+}
+
+// Copies the part of the back buffer that belongs at rcDest, a part of the
+// client area on the screen, waiting while the blitter is busy.
+HRESULT CDDScreen::BltToPrimary(const RECT& rcDest)
+{
+    RECT rcTarget = rcDest;
     RECT rcSource = rcDest;
     OffsetRect(&rcSource, -m_rcClientOnScreen.left, -m_rcClientOnScreen.top);
     RECT* pSourceRect = EqualRect(&rcDest, &m_rcClientOnScreen) ? nullptr : &rcSource;
 
     HRESULT hr;
     do {
-        hr = m_pPrimarySurface->Blt(&rcDest, m_pBackSurface, pSourceRect, DDBLT_WAIT, nullptr);
+        hr = m_pPrimarySurface->Blt(&rcTarget, m_pBackSurface, pSourceRect, DDBLT_WAIT, nullptr);
         // Redrawing the lost content is the caller's task.
         if (hr == DDERR_SURFACELOST) {
             m_pPrimarySurface->Restore();

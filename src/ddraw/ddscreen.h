@@ -33,10 +33,15 @@ public:
     const RECT& ClientRectOnScreen() const { return m_rcClientOnScreen; }
 
 private:
+    HRESULT BltToPrimary(const RECT& rcDest);
+
     IDirectDraw7* m_pDirectDraw;
     IDirectDrawSurface7* m_pPrimarySurface;
     IDirectDrawSurface7* m_pBackSurface;
     HWND m_hTargetWnd;
     RECT m_rcClientOnScreen;
     RECT m_rcPrimary;  // the primary surface's bounds, read when it is made
+    // Where a present may reach: the virtual screen (all monitors), or the
+    // primary's bounds once the platform has refused a destination past them.
+    RECT m_rcPresentBounds;
 };

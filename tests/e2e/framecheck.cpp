@@ -7,9 +7,10 @@
 
 namespace {
 
-// The program sizes its timing text's surface to this text in the screen's
-// default font and puts it at (20, 20) of the client area.
-const char kTimingTextTemplate[] = "__________";
+// The program sizes its timing text's surface to the longest text of its
+// frame time, in its surfaces' default font (on Wine the screen's too), and
+// puts it at (20, 20) of the client area.
+const char kTimingTextTemplate[] = "time: -2147483648ms";
 const int kTimingTextAt = 20;
 
 } // namespace

@@ -12,7 +12,8 @@ FakeDDraw& FakeDDraw::Instance()
 
 FakeDDraw::FakeDDraw()
     : m_nInjected(0), m_DisplayFormat(FakePixelFormat::Rgb32()),
-      m_dwDisplayWidth(0), m_dwDisplayHeight(0), m_bWrongMode(false)
+      m_dwDisplayWidth(0), m_dwDisplayHeight(0), m_rcVirtualScreen{0, 0, 0, 0}, m_bSpanning(false),
+      m_hSurfaceFont(nullptr), m_bWrongMode(false)
 {
     Reset();
 }
@@ -30,6 +31,10 @@ void FakeDDraw::Reset()
     m_dwDisplayWidth = static_cast<DWORD>(GetSystemMetrics(SM_CXSCREEN));
     m_dwDisplayHeight = static_cast<DWORD>(GetSystemMetrics(SM_CYSCREEN));
     m_pDisplay.reset();
+    SetRectEmpty(&m_rcVirtualScreen);
+    m_pOtherMonitors.reset();
+    m_bSpanning = false;
+    m_hSurfaceFont = nullptr;
     m_bWrongMode = false;
 }
 
@@ -37,6 +42,7 @@ void FakeDDraw::SetDisplayFormat(const FakePixelFormat& format)
 {
     m_DisplayFormat = format;
     m_pDisplay.reset();
+    m_pOtherMonitors.reset();
 }
 
 void FakeDDraw::SetDisplaySize(DWORD dwWidth, DWORD dwHeight)
@@ -44,6 +50,47 @@ void FakeDDraw::SetDisplaySize(DWORD dwWidth, DWORD dwHeight)
     m_dwDisplayWidth = dwWidth;
     m_dwDisplayHeight = dwHeight;
     m_pDisplay.reset();
+    m_pOtherMonitors.reset();
+}
+
+void FakeDDraw::SetVirtualScreen(const RECT& rc)
+{
+    m_rcVirtualScreen = rc;
+    m_pOtherMonitors.reset();
+}
+
+RECT FakeDDraw::VirtualScreen() const
+{
+    if (!IsRectEmpty(&m_rcVirtualScreen))
+        return m_rcVirtualScreen;
+    RECT rc = {0, 0, static_cast<LONG>(m_dwDisplayWidth), static_cast<LONG>(m_dwDisplayHeight)};
+    return rc;
+}
+
+DWORD FakeDDraw::ScreenPixel(LONG x, LONG y) const
+{
+    if (x >= 0 && y >= 0 && m_pDisplay && DWORD(x) < m_pDisplay->Width() && DWORD(y) < m_pDisplay->Height())
+        return m_pDisplay->Pixel(x, y);
+    const RECT rc = VirtualScreen();
+    if (!m_pOtherMonitors)
+        return PtInRect(&rc, POINT{x, y}) ? 0 : FakeBitmap::kNoPixel;
+    return m_pOtherMonitors->Pixel(DWORD(x - rc.left), DWORD(y - rc.top));
+}
+
+void FakeDDraw::SetScreenPixel(LONG x, LONG y, DWORD dwValue)
+{
+    const std::shared_ptr<FakeBitmap> pDisplay = DisplayBitmap();
+    if (x >= 0 && y >= 0 && DWORD(x) < pDisplay->Width() && DWORD(y) < pDisplay->Height()) {
+        pDisplay->SetPixel(x, y, dwValue);
+        return;
+    }
+    const RECT rc = VirtualScreen();
+    if (!m_pOtherMonitors) {
+        m_pOtherMonitors = std::make_unique<FakeBitmap>(DWORD(rc.right - rc.left), DWORD(rc.bottom - rc.top),
+                                                        m_DisplayFormat);
+        m_pOtherMonitors->Scribble(0);
+    }
+    m_pOtherMonitors->SetPixel(DWORD(x - rc.left), DWORD(y - rc.top), dwValue);
 }
 
 void FakeDDraw::LoseSurface(IDirectDrawSurface7* pSurface)

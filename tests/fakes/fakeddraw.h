@@ -30,6 +30,19 @@ public:
     const FakePixelFormat& DisplayFormat() const { return m_DisplayFormat; }
     // The display's size (default: the desktop's).
     void SetDisplaySize(DWORD dwWidth, DWORD dwHeight);
+    // The bounding rectangle of all monitors, in screen coordinates; it holds
+    // the display at (0, 0). Default: the display alone, one monitor.
+    void SetVirtualScreen(const RECT& rc);
+    RECT VirtualScreen() const;
+    // A primary surface takes any blit destination inside the virtual screen,
+    // as the null device of a multi-monitor system does. Off (the default), it
+    // refuses one past its own bounds with DDERR_INVALIDRECT, as Wine does.
+    void SetSpanningNullDevice(bool bSpanning) { m_bSpanning = bSpanning; }
+    // GetDC hands out device contexts with this font selected (null: GDI's
+    // default), as a platform whose surface DCs print in another font than
+    // the screen's. The test keeps the font alive.
+    void SetSurfaceFont(HFONT hFont) { m_hSurfaceFont = hFont; }
+    HFONT SurfaceFont() const { return m_hSurfaceFont; }
     // TestCooperativeLevel, Restore and RestoreAllSurfaces answer DDERR_WRONGMODE.
     void SetWrongMode(bool bWrongMode) { m_bWrongMode = bWrongMode; }
     // Lock, Blt, BltFast and GetDC answer DDERR_SURFACELOST until Restore.
@@ -88,6 +101,9 @@ public:
     // What the primary surfaces show; null before the first one exists.
     const FakeBitmap* Display() const { return m_pDisplay.get(); }
     DWORD DisplayPixel(DWORD x, DWORD y) const { return m_pDisplay->Pixel(x, y); }
+    // What the monitors show at a point of the virtual screen: the display's
+    // pixel on the primary monitor, what presents left elsewhere (0 at first).
+    DWORD ScreenPixel(LONG x, LONG y) const;
 
     // --- For the fake objects --------------------------------------------
     template <class T>
@@ -99,6 +115,8 @@ public:
     std::vector<FakeSurface*> LiveSurfacesOf(const FakeDirectDraw* pOwner) const;
     std::shared_ptr<FakeBitmap> DisplayBitmap();
     bool WrongMode() const { return m_bWrongMode; }
+    bool Spanning() const { return m_bSpanning; }
+    void SetScreenPixel(LONG x, LONG y, DWORD dwValue);
     size_t Record(const FakeCall& call);
     void SetResult(size_t index, HRESULT hr) { m_Calls[index].result = hr; }
     void Problem(const std::string& text) { m_Problems.push_back(text); }
@@ -139,5 +157,9 @@ private:
     DWORD m_dwDisplayWidth;
     DWORD m_dwDisplayHeight;
     std::shared_ptr<FakeBitmap> m_pDisplay;
+    RECT m_rcVirtualScreen;  // empty: the display alone
+    std::unique_ptr<FakeBitmap> m_pOtherMonitors;  // the virtual screen, used outside the display
+    bool m_bSpanning;
+    HFONT m_hSurfaceFont;
     bool m_bWrongMode;
 };

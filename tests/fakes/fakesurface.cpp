@@ -136,7 +136,10 @@ HRESULT FakeSurface::DoBlt(const RECT* pDestRect, LPDIRECTDRAWSURFACE7 pSrcIface
     // has no room on the screen at all.
     if (m_pClipper && m_pClipper->Window() && IsIconic(m_pClipper->Window()))
         return DDERR_INVALIDRECT;
-    if (!Contains(Bounds(), dest))
+    FakeDDraw& fake = FakeDDraw::Instance();
+    // The null device of several monitors spans them all.
+    const bool bSpanning = IsPrimary() && fake.Spanning();
+    if (!Contains(bSpanning ? fake.VirtualScreen() : Bounds(), dest))
         return DDERR_INVALIDRECT;
 
     if (dwFlags & DDBLT_COLORFILL) {
@@ -161,7 +164,11 @@ HRESULT FakeSurface::DoBlt(const RECT* pDestRect, LPDIRECTDRAWSURFACE7 pSrcIface
         const LONG sy = src.top + (y - dest.top) * srcH / destH;
         for (LONG x = dest.left; x < dest.right; ++x) {
             const LONG sx = src.left + (x - dest.left) * srcW / destW;
-            m_pBitmap->SetPixel(x, y, pSrc->m_pBitmap->Pixel(sx, sy));
+            const DWORD dwValue = pSrc->m_pBitmap->Pixel(sx, sy);
+            if (bSpanning)
+                fake.SetScreenPixel(x, y, dwValue);
+            else
+                m_pBitmap->SetPixel(x, y, dwValue);
         }
     }
     return DD_OK;
@@ -251,6 +258,8 @@ HRESULT FakeSurface::GetDC(HDC* phDC)
         if (!m_hDC)
             return DDERR_GENERIC;
         m_hOldBitmap = SelectObject(m_hDC, m_pBitmap->Handle());
+        if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
+            SelectObject(m_hDC, hFont);
         *phDC = m_hDC;
         return DD_OK;
     });

@@ -6,9 +6,11 @@
 #include <memory>
 
 #include "ddscreen.h"
+#include "bltrecorder.h"
 #include "ddsurface.h"
 #include "screencapture.h"
 #include "screenwindow.h"
+#include "virtualscreenpatch.h"
 
 namespace {
 
@@ -229,6 +231,71 @@ TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
                 wrong += !CScreenCapture::Near(expected, capture.Pixel(x - visible.left, y - visible.top));
             }
         EXPECT_EQ(0, wrong);
+    }
+}
+
+// The monitors the present is told of, around Wine's one screen.
+RECT g_rcVirtualScreen;
+
+RECT MadeUpVirtualScreen()
+{
+    return g_rcVirtualScreen;
+}
+
+// Told of a monitor beside the screen, the present reaches onto it; Wine
+// refuses that, and the present then shows the part on the screen all the same.
+TEST(DDScreenOnWine, PresentsThePartOnTheScreenWhenToldOfAnotherMonitor)
+{
+    CVirtualScreenPatch patch(&MadeUpVirtualScreen);
+    ASSERT_TRUE(patch.IsApplied());
+    const LONG cxScreen = GetSystemMetrics(SM_CXSCREEN), cyScreen = GetSystemMetrics(SM_CYSCREEN);
+    struct Case {
+        const char* name;
+        RECT virtualScreen;
+        POINT window;
+    };
+    const Case cases[] = {
+        {"a monitor left of the screen", {-cxScreen, 0, cxScreen, cyScreen}, {-150, 60}},
+        {"a monitor right of the screen", {0, 0, 2 * cxScreen, cyScreen}, {cxScreen - 250, 60}},
+    };
+    const COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        g_rcVirtualScreen = c.virtualScreen;
+        ScreenWindow window(60, 60, 360, 280);
+        CDDScreen screen;
+        const SIZE client = window.ClientSize();
+        ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
+        const RECT bounds = PrimaryBounds(screen);
+        MoveWindowTo(window.Handle(), c.window.x, c.window.y);
+        screen.RefreshWindowRect();
+        const RECT rc = screen.ClientRectOnScreen();
+        RECT visible;
+        ASSERT_TRUE(IntersectRect(&visible, &rc, &bounds));
+        ASSERT_FALSE(EqualRect(&visible, &rc));
+        CBltRecorder recorder(screen.PrimarySurface());
+
+        // The first frame tries the whole client area, which Wine refuses, and
+        // then the part on the screen; the second asks for that part alone.
+        for (COLORREF cr : {kBlue, kRed}) {
+            recorder.Clear();
+            EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
+            EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
+
+            const std::vector<CBltRecorder::Blit> blits = recorder.BlitsInto(screen.PrimarySurface());
+            const size_t nRefused = cr == kBlue ? 1 : 0;
+            ASSERT_EQ(nRefused + 1, blits.size());
+            if (nRefused) {
+                EXPECT_TRUE(EqualRect(&rc, &blits[0].rcDest));
+                EXPECT_EQ(DDERR_INVALIDRECT, blits[0].hr);
+            }
+            EXPECT_TRUE(EqualRect(&visible, &blits[nRefused].rcDest));
+            EXPECT_EQ(DD_OK, blits[nRefused].hr);
+            ScreenWindow::PumpMessages(kSettleMs);
+            const CScreenCapture capture(visible);
+            const RECT all = {0, 0, visible.right - visible.left, visible.bottom - visible.top};
+            EXPECT_EQ(all.right * all.bottom, capture.Count(all, cr));
+        }
     }
 }
 

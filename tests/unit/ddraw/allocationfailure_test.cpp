@@ -28,12 +28,14 @@ TEST_F(DDScreenAllocationTest, RefusedAllocationGivesE_OUTOFMEMORYAndANullPointe
     TestWindow window;
     CDDScreen screen;
     ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 200, 100));
+    const int nLive = fake.LiveCount();
     const size_t nCreated = fake.Count("IDirectDraw7::CreateSurface");
     CDDSurface* pSurface = reinterpret_cast<CDDSurface*>(0x1234);
     CDDSurface* pText = reinterpret_cast<CDDSurface*>(0x1234);
 
     g_bRefuseNothrowNew = true;
     const HRESULT hrSurface = screen.NewSurface(&pSurface, 30, 20);
+    const size_t nCreatedForThePlainSurface = fake.Count("IDirectDraw7::CreateSurface") - nCreated;
     const HRESULT hrText = screen.NewTextSurface(&pText, nullptr, "time", 0, 0xFFFF);
     g_bRefuseNothrowNew = false;
 
@@ -41,7 +43,11 @@ TEST_F(DDScreenAllocationTest, RefusedAllocationGivesE_OUTOFMEMORYAndANullPointe
     EXPECT_EQ(nullptr, pSurface);
     EXPECT_EQ(E_OUTOFMEMORY, hrText);
     EXPECT_EQ(nullptr, pText);
-    EXPECT_EQ(nCreated, fake.Count("IDirectDraw7::CreateSurface"));
+    // Nothing was asked of DirectDraw for the plain surface; the text was
+    // measured on a surface that is gone again.
+    EXPECT_EQ(0u, nCreatedForThePlainSurface);
+    EXPECT_EQ(nCreated + 1, fake.Count("IDirectDraw7::CreateSurface"));
+    EXPECT_EQ(nLive, fake.LiveCount());
 }
 
 } // namespace

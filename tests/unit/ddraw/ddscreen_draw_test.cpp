@@ -11,6 +11,7 @@
 #include "testpixels.h"
 #include "testrect.h"
 #include "testwindow.h"
+#include "virtualscreenpatch.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -27,6 +28,11 @@ void Paint(FakeBitmap& bitmap)
 
 class DDScreenDrawTest : public FakeDDrawTest {
 protected:
+    void SetUp() override
+    {
+        FakeDDrawTest::SetUp();
+        ASSERT_TRUE(virtualScreen.IsApplied());
+    }
     void Open(CDDScreen& screen)
     {
         // Wide enough for a caption window, which Windows keeps above a minimum width.
@@ -34,9 +40,82 @@ protected:
         fake.ClearLog();
     }
     FakeSurface& Back(const CDDScreen& screen) const { return *fake.Surface(screen.BackBuffer()); }
+    // Moves the window so that its client area's top-left corner lies at the
+    // point of the screen, and lets the screen learn of it.
+    void PlaceClient(CDDScreen& screen, POINT client)
+    {
+        RECT rcWindow;
+        GetWindowRect(window.Handle(), &rcWindow);
+        const RECT& rcClient = screen.ClientRectOnScreen();
+        SetWindowPos(window.Handle(), nullptr, client.x - (rcClient.left - rcWindow.left),
+                     client.y - (rcClient.top - rcWindow.top), 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        screen.RefreshWindowRect();
+        ASSERT_EQ(client.x, screen.ClientRectOnScreen().left);
+        ASSERT_EQ(client.y, screen.ClientRectOnScreen().top);
+        fake.ClearLog();
+    }
 
+    // The program learns the monitors from the system; they are the fake's.
+    CVirtualScreenPatch virtualScreen{[] { return FakeDDraw::Instance().VirtualScreen(); }};
     TestWindow window;
 };
+
+// A 400x300 primary monitor with one of 400x400 left of it, reaching 100
+// pixels higher, and one of 400x300 right of it.
+const RECT kThreeMonitors = {-400, -100, 800, 300};
+
+void UseThreeMonitors(FakeDDraw& fake, bool bSpanning)
+{
+    fake.SetDisplaySize(400, 300);
+    fake.SetVirtualScreen(kThreeMonitors);
+    fake.SetSpanningNullDevice(bSpanning);
+}
+
+// One blit into the primary surface as the log shows it.
+struct Present {
+    RECT dest;
+    bool bWholeSource;  // no source rectangle: the whole back buffer
+    HRESULT result;
+};
+
+void ExpectPresents(const FakeDDraw& fake, const CDDScreen& screen, const std::vector<Present>& expected)
+{
+    std::vector<const FakeCall*> blits;
+    for (const FakeCall& call : fake.Calls())
+        if (call.method == "IDirectDrawSurface7::Blt")
+            blits.push_back(&call);
+    ASSERT_EQ(expected.size(), blits.size()) << fake.LogText();
+    const RECT& client = screen.ClientRectOnScreen();
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE("blit " + std::to_string(i));
+        const FakeCall& blt = *blits[i];
+        const Present& p = expected[i];
+        EXPECT_EQ(fake.IdOf(screen.PrimarySurface()), blt.object);
+        EXPECT_EQ(fake.IdOf(screen.BackBuffer()), blt.other);
+        EXPECT_EQ(p.dest, blt.rect);
+        EXPECT_EQ(!p.bWholeSource, blt.hasSrcRect);
+        if (!p.bWholeSource) {
+            RECT source = p.dest;
+            OffsetRect(&source, -client.left, -client.top);
+            EXPECT_EQ(source, blt.srcRect);
+        }
+        EXPECT_EQ(DWORD(DDBLT_WAIT), blt.flags);
+        EXPECT_EQ(p.result, blt.result);
+    }
+}
+
+// How many pixels of the part of the client area differ from the back buffer
+// on the monitors.
+int WrongScreenPixels(const FakeDDraw& fake, const CDDScreen& screen, const RECT& part)
+{
+    const FakeSurface& back = *fake.Surface(screen.BackBuffer());
+    const RECT& client = screen.ClientRectOnScreen();
+    int nWrong = 0;
+    for (LONG y = part.top; y < part.bottom; ++y)
+        for (LONG x = part.left; x < part.right; ++x)
+            nWrong += fake.ScreenPixel(x, y) != back.Pixel(x - client.left, y - client.top);
+    return nWrong;
+}
 
 TEST_F(DDScreenDrawTest, ShowBackBufferWantsBothSurfaces)
 {
@@ -129,6 +208,160 @@ TEST_F(DDScreenDrawTest, ShowBackBufferCopiesOnlyThePartOnTheScreen)
         for (POINT p : {POINT{c.visible.left, c.visible.top}, POINT{c.visible.right - 1, c.visible.bottom - 1}})
             EXPECT_EQ(Back(screen).Pixel(p.x - c.client.x, p.y - c.client.y), fake.DisplayPixel(p.x, p.y));
     }
+}
+
+// The null device of a multi-monitor system spans all of them: a window on
+// any monitor, or across two, gets its whole frame in one blit.
+TEST_F(DDScreenDrawTest, ShowBackBufferReachesEveryMonitorOfASpanningPrimary)
+{
+    struct Case {
+        const char* name;
+        POINT client;
+        bool bWhole;
+        RECT shown;  // when not the whole client area: the part shown, if any
+    };
+    const Case cases[] = {
+        {"on the monitor left of the primary", {-300, -80}, true, {}},
+        {"on the monitor right of the primary", {600, 150}, true, {}},
+        {"across the left monitor and the primary", {-60, 50}, true, {}},
+        {"across the primary and the right monitor", {330, 180}, true, {}},
+        {"past the right monitor's edge", {700, 50}, false, {700, 50, 800, 150}},
+        {"above the left monitor", {-300, -150}, false, {-300, -100, -140, -50}},
+        {"wholly off the monitors", {-200, 300}, false, {}},
+    };
+    UseThreeMonitors(fake, true);
+    CDDScreen screen;
+    Open(screen);
+    Paint(Back(screen).Bitmap());
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PlaceClient(screen, c.client);
+
+        EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+
+        if (!c.bWhole && IsRectEmpty(&c.shown)) {
+            EXPECT_THAT(fake.Calls(), IsEmpty());
+            continue;
+        }
+        const RECT shown = c.bWhole ? screen.ClientRectOnScreen() : c.shown;
+        ExpectPresents(fake, screen, {{shown, c.bWhole, S_OK}});
+        EXPECT_EQ(0, WrongScreenPixels(fake, screen, shown));
+    }
+}
+
+// Wine refuses a destination past the primary surface's bounds. The present
+// then shows what lies on the primary, and from then on asks no more.
+TEST_F(DDScreenDrawTest, ShowBackBufferKeepsToThePrimaryOnceItRefusesMore)
+{
+    const POINT kAcrossLeft = {-60, 50};
+    const RECT kAcrossLeftShown = {0, 50, 100, 150};
+    const POINT kAcrossRight = {330, 180};
+    const RECT kAcrossRightShown = {330, 180, 400, 280};
+    const POINT kOnPrimary = {50, 60};
+    const RECT kOnPrimaryClient = {50, 60, 210, 160};
+    UseThreeMonitors(fake, false);
+    CDDScreen screen;
+    Open(screen);
+    Paint(Back(screen).Bitmap());
+
+    PlaceClient(screen, kAcrossLeft);
+    EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+    ExpectPresents(fake, screen, {{screen.ClientRectOnScreen(), true, DDERR_INVALIDRECT},
+                                  {kAcrossLeftShown, false, S_OK}});
+    EXPECT_EQ(0, WrongScreenPixels(fake, screen, kAcrossLeftShown));
+
+    struct Frame {
+        const char* name;
+        POINT client;
+        std::vector<Present> presents;
+    };
+    const Frame frames[] = {
+        {"the next frame", kAcrossLeft, {{kAcrossLeftShown, false, S_OK}}},
+        {"across the primary and the right monitor", kAcrossRight, {{kAcrossRightShown, false, S_OK}}},
+        {"on the primary", kOnPrimary, {{kOnPrimaryClient, true, S_OK}}},
+        {"on the left monitor", {-300, -80}, {}},
+    };
+    for (const Frame& f : frames) {
+        SCOPED_TRACE(f.name);
+        PlaceClient(screen, f.client);
+
+        EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+
+        ExpectPresents(fake, screen, f.presents);
+        for (const Present& p : f.presents)
+            EXPECT_EQ(0, WrongScreenPixels(fake, screen, p.dest));
+    }
+
+    // A new opening asks the platform afresh.
+    Open(screen);
+    PlaceClient(screen, kAcrossRight);
+    EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+    ExpectPresents(fake, screen, {{screen.ClientRectOnScreen(), true, DDERR_INVALIDRECT},
+                                  {kAcrossRightShown, false, S_OK}});
+}
+
+// Around the refusal, a busy blitter is waited for and a lost surface
+// restored, as in any present; a refusal inside the primary's bounds is no
+// reason to keep to them.
+TEST_F(DDScreenDrawTest, ShowBackBufferRefusedPastThePrimaryStillWaitsAndRestores)
+{
+    const POINT kAcrossLeft = {-60, 50};
+    const RECT kShown = {0, 50, 100, 150};
+    const RECT kWhole = {-60, 50, 100, 150};
+    const HRESULT kRefused = DDERR_INVALIDRECT;
+    enum Step { kBltWhole, kBltShown, kRestorePrimary, kRestoreBack };
+    struct Case {
+        const char* name;
+        std::function<void(FakeDDraw&)> arrange;
+        HRESULT expected;
+        std::vector<Step> steps;
+    };
+    const Case cases[] = {
+        {"busy, then refused", [](FakeDDraw& f) { f.SetStillDrawing(1); }, S_OK,
+         {kBltWhole, kBltWhole, kBltShown}},
+        {"refused, then busy", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::Blt", DDERR_WASSTILLDRAWING, 2, 2); },
+         S_OK, {kBltWhole, kBltShown, kBltShown, kBltShown}},
+        {"refused, then lost", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::Blt", DDERR_SURFACELOST, 2); },
+         DDERR_SURFACELOST, {kBltWhole, kBltShown, kRestorePrimary, kRestoreBack}},
+        {"lost before any refusal", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::Blt", DDERR_SURFACELOST); },
+         DDERR_SURFACELOST, {kBltWhole, kRestorePrimary, kRestoreBack}},
+    };
+    UseThreeMonitors(fake, false);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        CDDScreen screen;
+        Open(screen);
+        PlaceClient(screen, kAcrossLeft);
+        c.arrange(fake);
+
+        EXPECT_EQ(c.expected, screen.ShowBackBuffer());
+
+        const std::string primaryBlt = fake.CallName(screen.PrimarySurface(), "Blt");
+        const std::string names[] = {primaryBlt, primaryBlt, fake.CallName(screen.PrimarySurface(), "Restore"),
+                                     fake.CallName(screen.BackBuffer(), "Restore")};
+        std::vector<std::string> expected;
+        for (Step step : c.steps)
+            expected.push_back(names[step]);
+        ASSERT_EQ(expected, fake.CallNames());
+        for (size_t i = 0; i < c.steps.size(); ++i) {
+            if (c.steps[i] == kBltWhole || c.steps[i] == kBltShown) {
+                EXPECT_EQ(c.steps[i] == kBltWhole ? kWhole : kShown, fake.Calls()[i].rect);
+            }
+        }
+    }
+
+    // Refused where the primary holds the whole destination: reported as it
+    // is, and the next frame still reaches past the primary.
+    fake.SetSpanningNullDevice(true);
+    CDDScreen screen;
+    Open(screen);
+    PlaceClient(screen, {50, 60});
+    fake.Fail("IDirectDrawSurface7::Blt", kRefused);
+    EXPECT_EQ(kRefused, screen.ShowBackBuffer());
+    EXPECT_EQ(1u, fake.Count("IDirectDrawSurface7::Blt"));
+    PlaceClient(screen, kAcrossLeft);
+    EXPECT_EQ(S_OK, screen.ShowBackBuffer());
+    ExpectPresents(fake, screen, {{kWhole, true, S_OK}});
 }
 
 TEST_F(DDScreenDrawTest, ShowBackBufferRetriesWhileDrawingAndRestoresAfterALoss)

@@ -127,13 +127,13 @@ TEST_F(DDSurfaceTest, PrintTextDrawsIntoTheSurfacePixelsInEveryFormat)
 
         EXPECT_THAT(fake.Methods(), ElementsAre("IDirectDrawSurface7::Restore", "IDirectDrawSurface7::GetDC",
                                                 "IDirectDrawSurface7::ReleaseDC"));
-        // Glyphs in the foreground on opaque background cells from (10, 4)
-        // on; left of and above the text nothing is cleared.
-        const RECT text = {10, 4, 60, 24};
-        EXPECT_GT(CountPixels(bitmap, text, format.FromColorref(kYellow)), 10);
-        EXPECT_GT(CountPixels(bitmap, text, format.FromColorref(kBlack)), 10);
-        EXPECT_EQ(10 * 24, CountPixels(bitmap, RECT{0, 0, 10, 24}, dwUntouched));
-        EXPECT_EQ(60 * 4, CountPixels(bitmap, RECT{0, 0, 60, 4}, dwUntouched));
+        // Glyphs in the foreground from (10, 4) on, over the whole surface in
+        // the background colour: nothing of what it held stays.
+        const RECT all = {0, 0, 60, 24};
+        const int nYellow = CountPixels(bitmap, RECT{10, 4, 60, 24}, format.FromColorref(kYellow));
+        EXPECT_GT(nYellow, 10);
+        EXPECT_EQ(60 * 24 - nYellow, CountPixels(bitmap, all, format.FromColorref(kBlack)));
+        EXPECT_EQ(0, CountPixels(bitmap, all, dwUntouched));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <cstring>
 
 #include "fakebitmap.h"
+#include "fakeddraw.h"
 
 namespace {
 
@@ -13,17 +14,17 @@ void DrawText(HDC hdc, const char* pszText)
 
 } // namespace
 
-Picture TextPicture(const FakePixelFormat& format, SIZE size, bool bUnderscores, const char* pszText)
+Picture TextPicture(const FakePixelFormat& format, SIZE size, const char* pszText)
 {
     FakeBitmap bitmap(static_cast<DWORD>(size.cx), static_cast<DWORD>(size.cy), format);
-    // A surface that nothing drew into holds what the fake fills new ones with.
-    bitmap.Scribble(0xA5);
+    bitmap.Fill({0, 0, size.cx, size.cy}, 0);
     HDC hdc = ::CreateCompatibleDC(nullptr);
     HGDIOBJ hOld = ::SelectObject(hdc, bitmap.Handle());
+    // The font that the fake's surfaces print in, when it is not GDI's default.
+    if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
+        ::SelectObject(hdc, hFont);
     ::SetBkColor(hdc, 0x000000);
     ::SetTextColor(hdc, 0x00FFFF);
-    if (bUnderscores)
-        DrawText(hdc, "__________");
     DrawText(hdc, pszText);
     ::SelectObject(hdc, hOld);
     ::DeleteDC(hdc);

@@ -113,7 +113,6 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
         {"32-bit", FakePixelFormat::Rgb32(), 1000, 1005, "time:    5ms"},
         // The counter wraps between the two readings.
         {"16-bit", FakePixelFormat::Rgb565(), 0xFFFFFFFE, 3, "time:    5ms"},
-        // Wider than the ten underscores: cut off at the surface's edge.
         {"24-bit", FakePixelFormat::Rgb24(), 0, 12345, "time: 12345ms"},
     };
     for (const Case& c : cases) {
@@ -149,7 +148,7 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
                                                "Default WM_PAINT"));
 
                 const FakeSurface& text = *TextSurfaceOf(dlg);
-                const auto expectedText = TextPicture(c.format, SurfaceSize(text), true, c.text);
+                const auto expectedText = TextPicture(c.format, SurfaceSize(text), c.text);
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
                 EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, c.format.Describe()), &expectedText));
             });
@@ -201,7 +200,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
                 EXPECT_EQ(wParam, recorder.Calls()[i].wParam);
                 EXPECT_EQ(lParam, recorder.Calls()[i].lParam);
             }
-            const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
+            const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
                                                   "time:    0ms");
             EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe()),
                                                &expectedText));
@@ -348,7 +347,8 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         // Primary surface, back buffer and work surface come first.
         {"no surface", [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 4, 1); },
          {kTextFailed}, false},
-        {"the underscores not drawn", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 1, 1); },
+        // The first GetDC measures the text, the second draws it.
+        {"the text not drawn", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 2, 1); },
          {kTextFailed}, true},
     };
     for (const Case& c : cases) {
@@ -370,7 +370,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                 if (c.bSurface) {
                     pText = dlg.m_pTextSurface->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
-                    const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), false, "time:    0ms");
+                    const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    0ms");
                     EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
                     EXPECT_EQ("", PresentedDifferences(dlg, rings, &expectedText));
                 } else {
@@ -401,7 +401,7 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 
         Repaint(hWnd);
 
-        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), true,
+        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
                                               "time:    5ms");
         const SIZE client = ClientSize(hWnd);
         const Picture black(client.cx, client.cy, fake.DisplayFormat().Describe());
@@ -428,18 +428,65 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
         EXPECT_NE(pOldText, pText);
         EXPECT_EQ(0u, pOldText->Refs());
         EXPECT_EQ(fake.DirectDraw(dlg.m_Screen.DirectDrawObject()), pText->Owner());
-        // As large as the ten underscores on the screen's device context.
-        SIZE underscores;
-        HDC hdc = ::GetDC(nullptr);
-        ::GetTextExtentPoint32A(hdc, "__________", 10, &underscores);
-        ::ReleaseDC(nullptr, hdc);
-        EXPECT_EQ(underscores.cx, SurfaceSize(*pText).cx);
-        EXPECT_EQ(underscores.cy, SurfaceSize(*pText).cy);
-        // The frame of the resize, with the underscores showing right of its text.
-        const auto expectedText = TextPicture(fake.DisplayFormat(), underscores, true, "time:    3ms");
+        // The frame of the resize, on the new text surface.
+        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms");
         EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 18, fake.DisplayFormat().Describe()),
                                            &expectedText));
     });
+}
+
+// The size of the text in the surface's own device context, where frames print it.
+SIZE TextExtentOn(IDirectDrawSurface7* pSurface, const char* pszText)
+{
+    HDC hdc = nullptr;
+    EXPECT_EQ(DD_OK, pSurface->GetDC(&hdc));
+    SIZE size = {0, 0};
+    ::GetTextExtentPoint32A(hdc, pszText, static_cast<int>(std::strlen(pszText)), &size);
+    pSurface->ReleaseDC(hdc);
+    return size;
+}
+
+// Every text that the frame time can give fits the text surface, in the font
+// the frames print it with, also when that is not the screen's; and each
+// frame's text leaves nothing of a longer one before it.
+TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarlierOne)
+{
+    HFONT hSurfaceFont = ::CreateFontA(22, 0, 0, 0, FW_BOLD, FALSE, FALSE, FALSE, ANSI_CHARSET, OUT_DEFAULT_PRECIS,
+                                       CLIP_DEFAULT_PRECIS, DEFAULT_QUALITY, DEFAULT_PITCH, "Tahoma");
+    const DWORD elapsed[] = {0, 5, 42, 355, 9999, 12345, 999999, 0x7FFFFFFF, 0x80000000, 0xFFFFFFFF, 0xC4653600};
+    for (HFONT hFont : {HFONT(nullptr), hSurfaceFont}) {
+        SCOPED_TRACE(hFont ? "surfaces print in another font than the screen's" : "GDI's default font");
+        fake.Reset();
+        fake.SetSurfaceFont(hFont);
+        {
+            CVelmoraTestDlg dlg;
+            RunDialog(dlg, [&] {
+                ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+                const FakeSurface& text = *TextSurfaceOf(dlg);
+                for (DWORD dwElapsed : elapsed) {
+                    char formatted[128];
+                    FormatFrameTime(dwElapsed, formatted, sizeof formatted);
+                    SCOPED_TRACE(formatted);
+                    const SIZE extent = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), formatted);
+                    EXPECT_LE(extent.cx, LONG(text.Width()));
+                    EXPECT_LE(extent.cy, LONG(text.Height()));
+                }
+
+                const HWND hWnd = dlg.GetSafeHwnd();
+                ScriptTicks({0, 0x80000000, 0, 5});
+                Repaint(hWnd);
+                Repaint(hWnd);
+
+                const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    5ms");
+                EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
+                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, fake.DisplayFormat().Describe()),
+                                                   &expectedText));
+            });
+        }
+        ExpectAllReleased();
+    }
+    fake.SetSurfaceFont(nullptr);
+    ::DeleteObject(hSurfaceFont);
 }
 
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
