@@ -73,7 +73,11 @@ BOOL CVelmoraDlg::OnInitDialog()
 
 HRESULT CVelmoraDlg::InitDirectDraw()
 {
-    CDirectXDialog::InitDirectDraw();
+    const HRESULT hrScreen = CDirectXDialog::InitDirectDraw();
+    // A screen that did not open has no use for a text surface, and its
+    // failure has been noted.
+    if (!m_Screen.IsOpen())
+        return hrScreen;
 
     const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, kTextSurfaceTemplate,
                                                kTextBackground, kTextForeground);

@@ -107,7 +107,8 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
-      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0}
+      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0},
+      m_bOpen(false)
 {
 }
 
@@ -118,6 +119,7 @@ CDDScreen::~CDDScreen()
 
 HRESULT CDDScreen::ReleaseAll()
 {
+    m_bOpen = false;
     if (m_pBackSurface) {
         m_pBackSurface->Release();
         m_pBackSurface = nullptr;
@@ -176,6 +178,7 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
     m_hTargetWnd = hWnd;
     RefreshWindowRect();
+    m_bOpen = true;
     return S_OK;
 }
 
@@ -217,7 +220,7 @@ HRESULT CDDScreen::NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const cha
 
 HRESULT CDDScreen::ShowBackBuffer()
 {
-    if (!m_pPrimarySurface || !m_pBackSurface)
+    if (!m_bOpen)
         return E_POINTER;
 
     // DirectDraw refuses a destination that reaches past the primary surface,
