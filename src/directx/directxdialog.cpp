@@ -12,7 +12,7 @@ BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
 END_MESSAGE_MAP()
 
 CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr), m_SetUp(SetUp::kIdle),
+    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr), m_SetUp(SetUp::kNotYet),
       m_pszFailure(nullptr)
 {
 }
@@ -66,7 +66,7 @@ HRESULT CDirectXDialog::SetUpDirectDraw()
         FreeDirectDraw();
         hr = InitDirectDraw();
     }
-    m_SetUp = m_pszFailure ? SetUp::kFailed : SetUp::kIdle;
+    m_SetUp = SetUp::kIdle;
     if (m_pszFailure)
         AfxMessageBox(m_pszFailure, MB_OK, 0);
     return hr;
@@ -83,8 +83,7 @@ void CDirectXDialog::SetUpAnew()
         m_SetUp = SetUp::kRunAgain;
         return;
     }
-    // Before the first set-up the window is still being made.
-    if (!m_Screen.IsOpen() && m_SetUp != SetUp::kFailed)
+    if (m_SetUp == SetUp::kNotYet)
         return;
     FreeDirectDraw();
     SetUpDirectDraw();

@@ -51,17 +51,17 @@ protected:
 
 private:
     // Where the set-up (SetUpDirectDraw, which runs InitDirectDraw) stands:
-    // - kIdle: none runs, and the last one, if any, succeeded.
+    // - kNotYet: the window is being made; a size message makes nothing.
+    // - kIdle: none runs. A size message or a display-mode change frees
+    //   everything, sets up anew and draws, also after a failed set-up.
     // - kRunning: one runs. Opening the screen fits the window, and the system
     //   may hold it to another size; a set-up started from inside would lose
     //   the screen this one builds. So a size message or a display-mode
     //   change meanwhile only makes it
-    // - kRunAgain: it runs once more when done, at the size the window took;
-    //   only the failures of that last run count.
-    // - kFailed: a step of the last set-up failed. The user was told of its
-    //   first failure once it had ended; the next size message or
-    //   display-mode change tries anew.
-    enum class SetUp { kIdle, kRunning, kRunAgain, kFailed };
+    // - kRunAgain: it runs once more when done, at the size the window took.
+    // A failing step is noted; of the set-up's last run the first failure
+    // is told once the set-up has ended.
+    enum class SetUp { kNotYet, kIdle, kRunning, kRunAgain };
 
     HRESULT SetUpDirectDraw();
     // A size message or a display-mode change: free, set up anew and draw,
@@ -70,5 +70,5 @@ private:
     bool IsSettingUp() const;
 
     SetUp m_SetUp;
-    const char* m_pszFailure;  // the first failure of the set-up that runs
+    const char* m_pszFailure;  // the first failure of the set-up's run, or null
 };
