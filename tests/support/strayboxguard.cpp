@@ -46,7 +46,7 @@ bool IsMessageBox(HWND hWnd)
     wchar_t className[16] = L"";
     ::GetClassNameW(hWnd, className, 16);
     return pid == ::GetCurrentProcessId() && std::wstring(className) == L"#32770"
-        && ::IsWindowVisible(hWnd) && ::GetDlgItem(hWnd, kTextControlId);
+        && ::GetDlgItem(hWnd, kTextControlId);
 }
 
 class StrayBoxGuard : public ::testing::Environment {
