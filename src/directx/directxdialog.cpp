@@ -55,6 +55,8 @@ HRESULT CDirectXDialog::InitDirectDraw()
     return S_OK;
 }
 
+// Runs the set-up, once more when the window changed meanwhile (see SetUp),
+// and then tells the user of the first failure of its last run.
 HRESULT CDirectXDialog::SetUpDirectDraw()
 {
     m_SetUp = SetUp::kRunning;

@@ -57,7 +57,7 @@ private:
     // - kRunning: one runs. Opening the screen fits the window, and the system
     //   may hold it to another size; a set-up started from inside would lose
     //   the screen this one builds. So a size message or a display-mode
-    //   change meanwhile only makes it
+    //   change meanwhile only marks it:
     // - kRunAgain: it runs once more when done, at the size the window took.
     // A failing step is noted; of the set-up's last run the first failure
     // is told once the set-up has ended.
