@@ -414,6 +414,12 @@ TEST_F(VelmoraTest, ADisplayModeChangeRedrawsTheWholeVisiblePartInTheNewMode)
     DisplayMode mode;
     const DWORD w = mode.Original().dmPelsWidth, h = mode.Original().dmPelsHeight;
     const DWORD bits = mode.Original().dmBitsPerPel;
+    // On an X display of 16 bits, Wine now and then shows the frames of a
+    // screen opened just after a mode change in the wrong pixel layout (5-5-5
+    // read as 5-6-5), though every surface of it reports 5-6-5. The display
+    // of 24 bits covers the change to 16 bits and back.
+    if (bits == 16)
+        GTEST_SKIP() << "mode changes are not shown reliably by Wine on an X display of 16 bits";
     velmora.SetClientSize(640, 480);
     ASSERT_TRUE(WaitUntil([&] { return ClientSize(hMain).cx == 640 && ClientSize(hMain).cy == 480; }));
     const LONG cxWindow = WindowRect(hMain).right - WindowRect(hMain).left;
