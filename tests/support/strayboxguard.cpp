@@ -64,9 +64,13 @@ public:
     }
 
 private:
+    // Tests script what GetTickCount answers the program: the guard keeps
+    // its own clock.
+    typedef std::chrono::steady_clock Clock;
+
     struct Seen {
         HWND hBox;
-        DWORD dwSince;
+        Clock::time_point since;
     };
 
     static BOOL CALLBACK OnWindow(HWND hWnd, LPARAM lParam)
@@ -84,14 +88,14 @@ private:
             std::vector<HWND> boxes;
             ::EnumWindows(&StrayBoxGuard::OnWindow, reinterpret_cast<LPARAM>(&boxes));
             std::vector<Seen> still;
-            const DWORD dwNow = ::GetTickCount();
+            const Clock::time_point now = Clock::now();
             for (HWND hBox : boxes) {
-                DWORD dwSince = dwNow;
+                Clock::time_point since = now;
                 for (const Seen& s : seen)
                     if (s.hBox == hBox)
-                        dwSince = s.dwSince;
-                if (dwNow - dwSince < kStrayAfterMs) {
-                    still.push_back({hBox, dwSince});
+                        since = s.since;
+                if (now - since < std::chrono::milliseconds(kStrayAfterMs)) {
+                    still.push_back({hBox, since});
                     continue;
                 }
                 Fail(hBox);
