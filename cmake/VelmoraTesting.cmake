@@ -23,6 +23,13 @@ function(velmora_require_wine_session)
   endif()
 endfunction()
 
+# velmora_guard_stray_boxes(target)
+# A message box that nobody answers fails the running test within seconds and
+# names its text (tests/support/strayboxguard.cpp).
+function(velmora_guard_stray_boxes target)
+  target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/strayboxguard.cpp)
+endfunction()
+
 # velmora_add_test(NAME n LABEL l SOURCES ... LIBS ...)
 # One GoogleTest executable, registered as one ctest test with the given label.
 # On Windows ctest runs it through scripts/wine-run (the toolchain's emulator).
@@ -30,6 +37,7 @@ function(velmora_add_test)
   cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   if(WIN32)
+    velmora_guard_stray_boxes(${T_NAME})
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} gmock gtest_main)
   else()
     target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)

@@ -72,7 +72,11 @@ BOOL CVelmoraDlg::OnInitDialog()
 
 HRESULT CVelmoraDlg::InitDirectDraw()
 {
-    CDirectXDialog::InitDirectDraw();
+    const HRESULT hrScreen = CDirectXDialog::InitDirectDraw();
+    // A screen that did not open has no use for a text surface, and its
+    // failure has been noted.
+    if (!m_Screen.IsOpen())
+        return hrScreen;
 
     // The surface holds the longest text that the frame time can give: the
     // time is printed as a signed 32-bit number, the longest of which is the

@@ -135,7 +135,7 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
       m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0},
-      m_rcPresentBounds{0, 0, 0, 0}
+      m_rcPresentBounds{0, 0, 0, 0}, m_bOpen(false)
 {
 }
 
@@ -146,6 +146,7 @@ CDDScreen::~CDDScreen()
 
 HRESULT CDDScreen::ReleaseAll()
 {
+    m_bOpen = false;
     if (m_pBackSurface) {
         m_pBackSurface->Release();
         m_pBackSurface = nullptr;
@@ -205,6 +206,7 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
     m_hTargetWnd = hWnd;
     RefreshWindowRect();
+    m_bOpen = true;
     return S_OK;
 }
 
@@ -244,7 +246,7 @@ HRESULT CDDScreen::NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const cha
 
 HRESULT CDDScreen::ShowBackBuffer()
 {
-    if (!m_pPrimarySurface || !m_pBackSurface)
+    if (!m_bOpen)
         return E_POINTER;
 
     // The primary surface of the null device spans every monitor, so a window

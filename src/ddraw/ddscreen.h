@@ -6,6 +6,11 @@ class CDDSurface;
 
 // The DirectDraw screen of one window: DirectDraw object, primary surface
 // clipped to the window, and a back buffer at the window's client size.
+//
+// The screen is open when every step of its last opening succeeded. Objects
+// that a failed opening created stay held until the next opening or the
+// destruction, but only an open screen presents: nothing reaches the primary
+// surface of a half-made screen.
 class CDDScreen {
 public:
     CDDScreen();
@@ -26,6 +31,7 @@ public:
     HRESULT FillBackBuffer(DWORD dwColour);
     HRESULT RefreshWindowRect();
 
+    bool IsOpen() const { return m_bOpen; }
     IDirectDraw7* DirectDrawObject() const { return m_pDirectDraw; }
     IDirectDrawSurface7* BackBuffer() const { return m_pBackSurface; }
     IDirectDrawSurface7* PrimarySurface() const { return m_pPrimarySurface; }
@@ -44,4 +50,5 @@ private:
     // Where a present may reach: the virtual screen (all monitors), or the
     // primary's bounds once the platform has refused a destination past them.
     RECT m_rcPresentBounds;
+    bool m_bOpen;
 };

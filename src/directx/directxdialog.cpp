@@ -8,10 +8,12 @@ BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
     ON_WM_SIZE(&CDirectXDialog::OnSize)
     ON_WM_DESTROY(&CDirectXDialog::OnDestroy)
     ON_WM_MOVE(&CDirectXDialog::OnMove)
+    ON_WM_DISPLAYCHANGE(&CDirectXDialog::OnDisplayChange)
 END_MESSAGE_MAP()
 
 CDirectXDialog::CDirectXDialog(UINT nIDTemplate, CWnd* pParent)
-    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr), m_SetUp{false, false, false}
+    : CDialog(nIDTemplate, pParent), m_pWorkSurface(nullptr), m_SetUp(SetUp::kNotYet),
+      m_pszFailure(nullptr)
 {
 }
 
@@ -53,30 +55,49 @@ HRESULT CDirectXDialog::InitDirectDraw()
     return S_OK;
 }
 
-// Opening the screen fits the window to the client size it was given. When
-// the system holds the window to other bounds (its smallest or largest
-// tracking size), the window takes another size while the set-up runs; set
-// up again from inside, the set-up would lose the screen it is building. So
-// the size message only marks the set-up, which runs once more at the size
-// the window took, and so does a display-mode change that a frame painted
-// under a failure box notices. A set-up that failed does not run again: the
-// user has been told once, and the next size message tries anew.
+// Runs the set-up, once more when the window changed meanwhile (see SetUp),
+// and then tells the user of the first failure of its last run.
 HRESULT CDirectXDialog::SetUpDirectDraw()
 {
-    m_SetUp = {true, false, false};
+    m_SetUp = SetUp::kRunning;
+    m_pszFailure = nullptr;
     HRESULT hr = InitDirectDraw();
-    if (m_SetUp.bAgain && !m_SetUp.bFailed) {
+    if (m_SetUp == SetUp::kRunAgain) {
+        m_SetUp = SetUp::kRunning;
+        m_pszFailure = nullptr;
         FreeDirectDraw();
         hr = InitDirectDraw();
     }
-    m_SetUp.bRunning = false;
+    m_SetUp = SetUp::kIdle;
+    if (m_pszFailure)
+        AfxMessageBox(m_pszFailure, MB_OK, 0);
     return hr;
+}
+
+bool CDirectXDialog::IsSettingUp() const
+{
+    return m_SetUp == SetUp::kRunning || m_SetUp == SetUp::kRunAgain;
+}
+
+void CDirectXDialog::SetUpAnew()
+{
+    if (IsSettingUp()) {
+        m_SetUp = SetUp::kRunAgain;
+        return;
+    }
+    if (m_SetUp == SetUp::kNotYet)
+        return;
+    FreeDirectDraw();
+    SetUpDirectDraw();
+    UpdateFrame();
 }
 
 void CDirectXDialog::ReportSetUpFailure(const char* pszText)
 {
-    m_SetUp.bFailed = true;
-    AfxMessageBox(pszText, MB_OK, 0);
+    if (!IsSettingUp())
+        AfxMessageBox(pszText, MB_OK, 0);
+    else if (!m_pszFailure)
+        m_pszFailure = pszText;
 }
 
 void CDirectXDialog::FreeDirectDraw()
@@ -87,27 +108,29 @@ void CDirectXDialog::FreeDirectDraw()
 
 void CDirectXDialog::UpdateFrame()
 {
-    IDirectDraw7* pDirectDraw = m_Screen.DirectDrawObject();
-    if (!pDirectDraw)
+    if (!m_Screen.IsOpen())
         return;
 
     // After a display-mode change every surface has to be made anew; while a
     // set-up is making them, that is left to it.
-    if (pDirectDraw->TestCooperativeLevel() == DDERR_WRONGMODE) {
-        if (m_SetUp.bRunning) {
-            m_SetUp.bAgain = true;
+    if (m_Screen.DirectDrawObject()->TestCooperativeLevel() == DDERR_WRONGMODE) {
+        if (IsSettingUp()) {
+            m_SetUp = SetUp::kRunAgain;
             return;
         }
         FreeDirectDraw();
         SetUpDirectDraw();
+        if (!m_Screen.IsOpen())
+            return;
     }
-    if (!m_Screen.BackBuffer())
-        return;
 
     Render();
+    // A frame lost at the present is drawn and presented once more; a second
+    // loss waits for the next frame.
     if (m_Screen.ShowBackBuffer() == DDERR_SURFACELOST) {
         RestoreSurfaces();
         Render();
+        m_Screen.ShowBackBuffer();
     }
 }
 
@@ -149,15 +172,17 @@ void CDirectXDialog::OnPaint()
 void CDirectXDialog::OnSize(UINT nType, int cx, int cy)
 {
     CDialog::OnSize(nType, cx, cy);
-    if (m_SetUp.bRunning) {
-        // The set-up's own window changes brought this; it sets up again once done.
-        m_SetUp.bAgain = true;
-    } else if (m_Screen.DirectDrawObject()) {
-        FreeDirectDraw();
-        SetUpDirectDraw();
-        UpdateFrame();
-    }
+    SetUpAnew();
     m_Screen.RefreshWindowRect();
+}
+
+// Called when the display's mode has changed, its size or its depth. Not
+// every platform answers a windowed program's TestCooperativeLevel with
+// DDERR_WRONGMODE, but every one tells each top-level window.
+void CDirectXDialog::OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen)
+{
+    CDialog::OnDisplayChange(nImageDepth, cxScreen, cyScreen);
+    SetUpAnew();
 }
 
 // Called when the window is being destroyed.

@@ -35,9 +35,10 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnDestroy();
     void OnMove(int x, int y);
+    void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
 
-    // Tells the user that a step of the set-up failed. A failed set-up is
-    // not run again by itself, so the user is told once.
+    // Notes that a step of the set-up failed; the user is told of the first
+    // failure of a set-up once it has ended.
     void ReportSetUpFailure(const char* pszText);
 
     DECLARE_MESSAGE_MAP()
@@ -49,14 +50,25 @@ protected:
     friend class CSurfaceLock;
 
 private:
-    // What is known of the set-up that is running.
-    struct SetUpState {
-        bool bRunning;  // InitDirectDraw is running
-        bool bAgain;    // a size message or a display-mode change came meanwhile
-        bool bFailed;   // a step failed and the user was told
-    };
+    // Where the set-up (SetUpDirectDraw, which runs InitDirectDraw) stands:
+    // - kNotYet: the window is being made; a size message makes nothing.
+    // - kIdle: none runs. A size message or a display-mode change frees
+    //   everything, sets up anew and draws, also after a failed set-up.
+    // - kRunning: one runs. Opening the screen fits the window, and the system
+    //   may hold it to another size; a set-up started from inside would lose
+    //   the screen this one builds. So a size message or a display-mode
+    //   change meanwhile only marks it:
+    // - kRunAgain: it runs once more when done, at the size the window took.
+    // A failing step is noted; of the set-up's last run the first failure
+    // is told once the set-up has ended.
+    enum class SetUp { kNotYet, kIdle, kRunning, kRunAgain };
 
     HRESULT SetUpDirectDraw();
+    // A size message or a display-mode change: free, set up anew and draw,
+    // or leave it to the set-up that runs.
+    void SetUpAnew();
+    bool IsSettingUp() const;
 
-    SetUpState m_SetUp;
+    SetUp m_SetUp;
+    const char* m_pszFailure;  // the first failure of the set-up's run, or null
 };

@@ -43,6 +43,14 @@ LRESULT AfxOnMove(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM lParam)
     return 0;
 }
 
+// The new colour depth in bits per pixel, and the display's width and height.
+template <class T, void (T::*pfn)(UINT, int, int)>
+LRESULT AfxOnDisplayChange(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
+{
+    (static_cast<T*>(pTarget)->*pfn)(static_cast<UINT>(wParam), LOWORD(lParam), HIWORD(lParam));
+    return 0;
+}
+
 template <class T, void (T::*pfn)(UINT, LPARAM)>
 LRESULT AfxOnSysCommand(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
 {
@@ -85,6 +93,9 @@ LRESULT AfxOnMouseWheel(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
 // void OnDestroy()
 #define ON_WM_DESTROY(memberFxn) \
     { WM_DESTROY, 0, 0, &AfxOnVoid<AFX_HANDLER(memberFxn)> },
+// void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen)
+#define ON_WM_DISPLAYCHANGE(memberFxn) \
+    { WM_DISPLAYCHANGE, 0, 0, &AfxOnDisplayChange<AFX_HANDLER(memberFxn)> },
 // void OnSysCommand(UINT nID, LPARAM lParam)
 #define ON_WM_SYSCOMMAND(memberFxn) \
     { WM_SYSCOMMAND, 0, 0, &AfxOnSysCommand<AFX_HANDLER(memberFxn)> },

@@ -93,6 +93,12 @@ void CWnd::OnDestroy()
     Default();
 }
 
+// Called for WM_DISPLAYCHANGE.
+void CWnd::OnDisplayChange(UINT /*nImageDepth*/, int /*cxScreen*/, int /*cyScreen*/)
+{
+    Default();
+}
+
 // Called for WM_SYSCOMMAND.
 void CWnd::OnSysCommand(UINT /*nID*/, LPARAM /*lParam*/)
 {

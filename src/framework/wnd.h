@@ -38,6 +38,7 @@ protected:
     void OnSize(UINT nType, int cx, int cy);
     void OnMove(int x, int y);
     void OnDestroy();
+    void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);

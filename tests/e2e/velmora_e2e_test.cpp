@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <string>
@@ -102,6 +103,43 @@ bool OnTheFrame(HWND hMain, const std::function<void()>& act, const std::functio
     }
     return false;
 }
+
+// The display's mode as any program may change it; the one found at the
+// start comes back when the object goes, so a failed test leaves none behind.
+class DisplayMode {
+public:
+    DisplayMode() : m_original()
+    {
+        m_original.dmSize = sizeof m_original;
+        ::EnumDisplaySettingsW(nullptr, ENUM_CURRENT_SETTINGS, &m_original);
+    }
+    ~DisplayMode() { Restore(); }
+    DisplayMode(const DisplayMode&) = delete;
+    DisplayMode& operator=(const DisplayMode&) = delete;
+
+    const DEVMODEW& Original() const { return m_original; }
+
+    // Back to the mode kept in the registry, the one the display started in.
+    static bool Restore()
+    {
+        return ::ChangeDisplaySettingsExW(nullptr, nullptr, nullptr, 0, nullptr) == DISP_CHANGE_SUCCESSFUL;
+    }
+
+    // False when the platform refuses the mode.
+    static bool Change(DWORD dwWidth, DWORD dwHeight, DWORD dwBits)
+    {
+        DEVMODEW dm = {};
+        dm.dmSize = sizeof dm;
+        dm.dmPelsWidth = dwWidth;
+        dm.dmPelsHeight = dwHeight;
+        dm.dmBitsPerPel = dwBits;
+        dm.dmFields = DM_PELSWIDTH | DM_PELSHEIGHT | DM_BITSPERPEL;
+        return ::ChangeDisplaySettingsExW(nullptr, &dm, nullptr, 0, nullptr) == DISP_CHANGE_SUCCESSFUL;
+    }
+
+private:
+    DEVMODEW m_original;
+};
 
 // Each test runs a Velmora.exe of its own, in front, with the pointer over
 // its client area, and drives it from outside.
@@ -370,3 +408,68 @@ INSTANTIATE_TEST_SUITE_P(Ways, VelmoraEndingTest,
                          [](const testing::TestParamInfo<Ending>& info) { return std::string(info.param.name); });
 
 } // namespace
+
+// Another program changes the display's mode under the running program: the
+// display grows and the window is moved past its old edge, it shrinks and the
+// window reaches past its new edge. After each change and one wheel notch,
+// the part of the client area on the screen shows the rings of the new
+// frame, pixel for pixel. The mode then goes back to the one of the start:
+// Wine's virtual desktop, back at its own size, shows no more of the
+// program's frames, nor of later programs' (so this test runs on its own,
+// after the others).
+TEST_F(VelmoraTest, ADisplayModeChangeRedrawsTheWholeVisiblePartInTheNewMode)
+{
+    DisplayMode mode;
+    const DWORD w = mode.Original().dmPelsWidth, h = mode.Original().dmPelsHeight;
+    const DWORD bits = mode.Original().dmBitsPerPel;
+    // Wine now and then shows the frames of a screen opened just after a
+    // change to or at 16 bits in the wrong pixel layout (5-5-5 read as 5-6-5),
+    // though every surface of it reports 5-6-5: the mode's size changes, at
+    // the depth of a 24-bit display, are what is compared here.
+    if (bits == 16)
+        GTEST_SKIP() << "mode changes are not shown reliably by Wine on an X display of 16 bits";
+    velmora.SetClientSize(640, 480);
+    ASSERT_TRUE(WaitUntil([&] { return ClientSize(hMain).cx == 640 && ClientSize(hMain).cy == 480; }));
+    const LONG cxWindow = WindowRect(hMain).right - WindowRect(hMain).left;
+    const LONG cyWindow = WindowRect(hMain).bottom - WindowRect(hMain).top;
+    const struct {
+        const char* what;
+        DWORD dwWidth, dwHeight, dwBits;
+        POINT topLeft;
+    } steps[] = {
+        {"grown, past the old edges", w + 320, h + 176, bits,
+         {LONG(w) - cxWindow / 2, LONG(h) - cyWindow / 2}},
+        {"shrunk, past the new edges", w - 256, h - 256, bits,
+         {LONG(w) - 256 - cxWindow / 2, LONG(h) - 256 - cyWindow / 2}},
+    };
+    int shift = kStartShift;
+    for (const auto& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.what << ": " << step.dwWidth << "x" << step.dwHeight << "x"
+                                        << step.dwBits);
+        // Each change finds the window wholly on the screen, as a user's would be.
+        ::SetWindowPos(hMain, nullptr, 50, 50, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        velmora.Settle();
+        ASSERT_TRUE(DisplayMode::Change(step.dwWidth, step.dwHeight, step.dwBits)) << "the mode was refused";
+        ASSERT_TRUE(WaitUntil([&] {
+            return ::GetSystemMetrics(SM_CXSCREEN) == LONG(step.dwWidth)
+                && ::GetSystemMetrics(SM_CYSCREEN) == LONG(step.dwHeight)
+                && DisplayPixelFormat().dwRGBBitCount == step.dwBits;
+        }));
+        ::SetWindowPos(hMain, nullptr, step.topLeft.x, step.topLeft.y, 0, 0,
+                       SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+        ASSERT_TRUE(WaitUntil([&] { return WindowRect(hMain).left == step.topLeft.x; }));
+        ASSERT_EQ(640, ClientSize(hMain).cx);
+
+        // The wheel goes to the window in front, with the pointer over what lies on the screen.
+        RECT visible;
+        const RECT screen = {0, 0, LONG(step.dwWidth), LONG(step.dwHeight)};
+        const RECT client = ClientOnScreen(hMain);
+        ASSERT_TRUE(::IntersectRect(&visible, &client, &screen));
+        ::SetForegroundWindow(hMain);
+        ASSERT_TRUE(WaitUntil([&] { return ::GetForegroundWindow() == hMain; }));
+        ::SetCursorPos((visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2);
+        velmora.Settle();
+        TurnWheel(-1);
+        EXPECT_EQ("", velmora.WaitForFrame(--shift));
+    }
+}

@@ -58,17 +58,21 @@ bool IsOpenStep(const Log& log, size_t i)
 }
 
 // The message boxes that the set-ups of the log must have shown, from what
-// their calls answered: opening the screen, the work surface, the text surface.
+// their calls answered: of each failed set-up its first failure, of opening
+// the screen, of the work surface or of the text surface, which a screen that
+// did not open does not ask for. A run followed by another of the same
+// set-up (its window changed meanwhile) counts for nothing.
 std::vector<std::wstring> ExpectedMessages(const Log& log)
 {
     std::vector<std::wstring> messages;
     for (size_t i = 0; i < log.size(); ++i) {
         if (!Is(log[i], CFaultSession::kInit))
             continue;
-        bool bOpening = false, bOpenFailed = false, bNoDirectDraw = false;
+        bool bOpening = false, bOpenFailed = false;
         bool bWorkMade = false, bWorkFailed = false, bTextMade = false, bTextFailed = false;
-        for (size_t j = i + 1; !Is(log[j], CFaultSession::kInitEnd); ++j) {
-            if (Is(log[j], CFaultSession::kRender)) {  // a frame painted under a message box
+        size_t j = i + 1;
+        for (; !Is(log[j], CFaultSession::kInitEnd); ++j) {
+            if (Is(log[j], CFaultSession::kRender)) {  // a frame painted meanwhile
                 while (!Is(log[j], CFaultSession::kRenderEnd))
                     ++j;
                 continue;
@@ -77,7 +81,6 @@ std::vector<std::wstring> ExpectedMessages(const Log& log)
             if (IsOpenStep(log, j)) {
                 bOpening = true;
                 bOpenFailed |= bFailed;
-                bNoDirectDraw |= bFailed && Is(log[j], "DirectDrawCreateEx");
             } else if (Is(log[j], "IDirectDraw7::CreateSurface")) {
                 if (bOpening && !bOpenFailed && !bWorkMade) {
                     bWorkMade = true;
@@ -92,11 +95,13 @@ std::vector<std::wstring> ExpectedMessages(const Log& log)
                 bTextFailed |= bFailed;  // drawing the underscores
             }
         }
+        if (j + 1 < log.size() && Is(log[j + 1], CFaultSession::kFree))
+            continue;
         if (bOpenFailed)
             messages.push_back(kInitFailed);
-        if (bWorkFailed)
+        else if (bWorkFailed)
             messages.push_back(kSurfaceFailed);
-        if (bNoDirectDraw || bTextFailed)
+        else if (bTextFailed)
             messages.push_back(kTextFailed);
     }
     return messages;
@@ -111,18 +116,24 @@ std::vector<std::string> RecoveryFaults(const Log& log)
         faults.push_back(std::to_string(i) + ": " + log[i].ToString() + ": " + pszWhat);
     };
     auto at = [&](size_t i, const char* pszMethod) { return i < log.size() && Is(log[i], pszMethod); };
-    // A frame has nowhere to go before an opening of the screen has come to
-    // its end and learnt the window's place, or while the window is minimised.
-    bool bPlaceKnown = false, bMinimised = false;
+    // Only a screen whose every opening step succeeded draws and presents
+    // (its clipper attached last); a minimised window gets no present.
+    bool bOpen = false, bMinimised = false;
+    bool bRedraw = false;  // the last frame was drawn again after a lost present
     for (size_t i = 0; i < log.size(); ++i) {
         const FakeCall& call = log[i];
         if (IsNote(call) && call.method.rfind("== ", 0) == 0)
             bMinimised = call.method == "== minimise" || call.method == "== paint minimised";
-        bPlaceKnown |= Is(call, "IDirectDrawSurface7::SetClipper") && SUCCEEDED(call.result);
+        if (Is(call, "DirectDrawCreateEx"))
+            bOpen = false;
+        bOpen |= Is(call, "IDirectDrawSurface7::SetClipper") && SUCCEEDED(call.result);
+        if ((Is(call, CFaultSession::kRender) || IsPresent(call)) && !bOpen)
+            fault(i, "a frame of a screen that is not open");
         if (Is(call, "IDirectDraw7::TestCooperativeLevel")) {
             if (call.result == DDERR_WRONGMODE && !at(i + 1, CFaultSession::kFree))
                 fault(i, "a display-mode change that does not set the surfaces up anew");
         } else if (Is(call, CFaultSession::kRender)) {
+            bRedraw = Is(log[i - 1], "IDirectDraw7::RestoreAllSurfaces");
             std::vector<size_t> locks;
             size_t nEnd = i + 1;
             for (; !Is(log[nEnd], CFaultSession::kRenderEnd); ++nEnd)
@@ -138,22 +149,22 @@ std::vector<std::string> RecoveryFaults(const Log& log)
             } else if (locks.size() != 1) {
                 fault(locks[1], "a lock tried again after a failure other than a lost surface");
             }
-            // The frame drawn again after a lost present is not presented.
-            const bool bRedraw = Is(log[i - 1], "IDirectDraw7::RestoreAllSurfaces");
             const bool bPresented = IsPresent(log[NextCall(log, nEnd)]);
-            if (!bRedraw && bPlaceKnown && !bMinimised && !bPresented)
+            if (!bMinimised && !bPresented)
                 fault(nEnd, "a frame that is not presented");
             if (bMinimised && bPresented)
                 fault(nEnd, "a frame presented to the minimised window");
-        } else if (IsPresent(call) && call.result == DDERR_SURFACELOST) {
+        } else if (IsPresent(call) && call.result == DDERR_SURFACELOST && !bRedraw) {
             const size_t a = NextCall(log, i), b = NextCall(log, a), c = NextCall(log, b);
             if (!at(a, "IDirectDrawSurface7::Restore") || log[a].object != call.object
                 || !at(b, "IDirectDrawSurface7::Restore") || log[b].object != call.other
                 || !at(c, "IDirectDraw7::RestoreAllSurfaces") || !at(c + 1, CFaultSession::kRender))
                 fault(i, "a lost present not followed by restores and one more frame");
+            // That frame is presented once more; a second loss waits for the next frame.
+            size_t nPresents = 0;
             for (size_t j = c + 1; j < log.size() && !Is(log[j], "IDirectDraw7::TestCooperativeLevel"); ++j)
-                if (IsPresent(log[j]))
-                    fault(j, "a second present after a lost one");
+                if (IsPresent(log[j]) && log[j].result != DDERR_WASSTILLDRAWING && ++nPresents > 1)
+                    fault(j, "a third present after a lost one");
         } else if (IsPresent(call) && call.result == DDERR_WASSTILLDRAWING) {
             const size_t j = NextCall(log, i);
             if (j == log.size() || !IsPresent(log[j]) || log[j].object != call.object)
@@ -224,12 +235,8 @@ std::vector<std::string> Judge(const Log& recorded, const Fault& f, const CFault
     for (const std::string& fault : RecoveryFaults(log))
         why.push_back(fault);
 
-    if (Is(recorded[f.index], "DirectDrawCreateEx")) {
-        // Without a DirectDraw object nothing is drawn and nothing retried.
-        for (size_t j = f.index + 1; j < log.size(); ++j)
-            if (!IsNote(log[j]))
-                why.push_back("a call without a DirectDraw object: " + log[j].ToString());
-    } else if (!run.bDirectDrawAtProbe) {
+    // Whatever failed, the next size change set up anew.
+    if (!run.bDirectDrawAtProbe) {
         why.push_back("the DirectDraw object was lost");
     } else if (!run.probeFault.empty()) {
         why.push_back("no recovery: " + run.probeFault);

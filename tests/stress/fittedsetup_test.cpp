@@ -8,6 +8,7 @@
 
 #include <functional>
 
+#include "clientsize.h"
 #include "fakeddraw.h"
 #include "fakeframe.h"
 #include "fakesurface.h"
@@ -73,10 +74,10 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
     }
 }
 
-// The same set-up, failing: the user is told once of each failure, and the
-// set-up does not run again by itself. A display-mode change that a frame
-// painted under the failure box notices is left to the set-up that runs: a
-// second one started inside it would have its surfaces overwritten.
+// The same set-up, failing: the user is told once of each failed set-up, and
+// the set-up runs once more at the size the window took whatever failed, so
+// that an open screen's back buffer has the client's size. A display-mode
+// change that a frame painted under the failure box notices sets up anew.
 TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
 {
     const std::wstring kInitFailed = L"Failed initializing DirectDraw";
@@ -90,16 +91,16 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
     const Case cases[] = {
         {"the screen, for good",
          [](FakeDDraw& f) { f.Fail("IDirectDraw7::CreateSurface", DDERR_OUTOFMEMORY, 1, FakeDDraw::kForever); },
-         {kInitFailed, kTextFailed}, 2},
+         {kInitFailed}, 2},
         {"the text, for good",
          [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 1, FakeDDraw::kForever); },
          {kTextFailed}, 1},
-        {"the screen, with a display-mode change under its box",
+        {"the text, with a display-mode change under its box",
          [](FakeDDraw& f) {
-             f.Fail("IDirectDraw7::CreateSurface", DDERR_OUTOFMEMORY);
+             f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 1, 2);
              f.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
          },
-         {kInitFailed}, 2},
+         {kTextFailed}, 3},
     };
     FakeDDraw& fake = FakeDDraw::Instance();
     CRunGuard guard(60000);
@@ -112,6 +113,12 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
             MakeNarrow(hWnd);
             c.inject(fake);
             ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0);
+            if (const FakeSurface* pBack = dlg.Screen().IsOpen() ? fake.Surface(dlg.Screen().BackBuffer()) : nullptr) {
+                const SIZE client = ClientSize(hWnd);
+                EXPECT_GT(client.cx, 40) << c.what << ": the system widened the window";
+                EXPECT_EQ(static_cast<DWORD>(client.cx), pBack->Width()) << c.what;
+                EXPECT_EQ(static_cast<DWORD>(client.cy), pBack->Height()) << c.what;
+            }
             SystemCommand(hWnd, SC_CLOSE);
         });
         guard.End();

@@ -117,16 +117,37 @@ int WrongScreenPixels(const FakeDDraw& fake, const CDDScreen& screen, const RECT
     return nWrong;
 }
 
-TEST_F(DDScreenDrawTest, ShowBackBufferWantsBothSurfaces)
+// A screen presents only when every step of its opening succeeded: objects
+// that a failed opening holds never reach the primary surface, which has no
+// clipper then.
+TEST_F(DDScreenDrawTest, ShowBackBufferPresentsNothingFromAScreenThatIsNotOpen)
 {
-    for (const char* failing : {"", "IDirectDraw7::CreateSurface"}) {
-        SCOPED_TRACE(*failing ? "no back buffer" : "empty screen");
+    struct Case {
+        const char* what;
+        bool bOpenedBefore;
+        const char* failing;
+        int nth;
+    };
+    const Case cases[] = {
+        {"empty screen", false, nullptr, 0},
+        {"no back buffer", false, "IDirectDraw7::CreateSurface", 2},
+        {"reopening without a clipper", true, "IDirectDraw7::CreateClipper", 1},
+        {"reopening whose clipper has no window", true, "IDirectDrawClipper::SetHWnd", 1},
+        {"reopening whose clipper is not attached", true, "IDirectDrawSurface7::SetClipper", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
         CDDScreen screen;
-        if (*failing) {
-            fake.Fail(failing, DDERR_GENERIC, 2);
-            screen.OpenWindowed(window.Handle(), 160, 100);
+        if (c.bOpenedBefore) {
+            ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 160, 100));
+            ASSERT_TRUE(screen.IsOpen());
+        }
+        if (c.failing) {
+            fake.Fail(c.failing, DDERR_GENERIC, c.nth);
+            ASSERT_EQ(E_FAIL, screen.OpenWindowed(window.Handle(), 160, 100));
             ASSERT_NE(nullptr, screen.PrimarySurface());
         }
+        EXPECT_FALSE(screen.IsOpen());
         fake.ClearLog();
 
         EXPECT_EQ(E_POINTER, screen.ShowBackBuffer());

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -178,10 +179,9 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
         bool bFrames;
     };
     const Case cases[] = {
-        // Without a DirectDraw object a resize tries nothing again.
         {"DirectDraw object",
          [](FakeDDraw& f) { f.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever); },
-         {kInitFailed}, {E_FAIL}, false},
+         {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
         {"primary surface",
          [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_GENERIC, 1, FakeDDraw::kForever); },
          {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
@@ -218,6 +218,164 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
     }
 }
 
+// After a failed set-up, whichever step failed, the next size change tries
+// again: once the failure has passed, the window shows its frame.
+TEST_F(DirectXDialogTest, AfterAFailedSetUpTheNextSizeChangeSetsUpAndDraws)
+{
+    const char* const steps[] = {"DirectDrawCreateEx", "IDirectDraw7::SetCooperativeLevel",
+                                 "IDirectDraw7::CreateClipper", "IDirectDrawSurface7::SetClipper"};
+    for (const char* step : steps) {
+        SCOPED_TRACE(step);
+        fake.Reset();
+        fake.Fail(step, DDERR_GENERIC);
+        const size_t nBoxesBefore = boxes.Seen().size();
+        {
+            CRecordingDlg dlg;
+            RunDialog(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                ASSERT_FALSE(dlg.m_Screen.IsOpen());
+                ResizeClient(hWnd, 260, 170);
+
+                EXPECT_TRUE(dlg.m_Screen.IsOpen());
+                EXPECT_THAT(dlg.m_initResults, ElementsAre(E_FAIL, S_OK));
+                ASSERT_FALSE(dlg.m_frames.empty());
+                EXPECT_TRUE(SameSize(ClientSize(hWnd), fake.Surface(dlg.m_frames.back().pBackBuffer)));
+                ASSERT_NE(nullptr, fake.Last(kBlt));
+                EXPECT_EQ(fake.IdOf(dlg.m_Screen.PrimarySurface()), fake.Last(kBlt)->object);
+                EXPECT_EQ(S_OK, fake.Last(kBlt)->result);
+            });
+        }
+        EXPECT_EQ(nBoxesBefore + 1, boxes.Seen().size());
+        ExpectAllReleased();
+    }
+}
+
+// A re-opening that fails after the primary surface and the back buffer were
+// made holds both, with no clipper on the primary: no frame may reach it,
+// neither on the size change nor on a later paint, over the failure box or
+// any window in front.
+TEST_F(DirectXDialogTest, AFailedReopeningPresentsNothing)
+{
+    for (const char* step : {"IDirectDraw7::CreateClipper", "IDirectDrawClipper::SetHWnd",
+                             "IDirectDrawSurface7::SetClipper"}) {
+        SCOPED_TRACE(step);
+        fake.Reset();
+        const size_t nBoxesBefore = boxes.Seen().size();
+        {
+            CRecordingDlg dlg;
+            RunDialog(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                fake.Fail(step, DDERR_GENERIC, 1, FakeDDraw::kForever);
+                const size_t from = fake.Calls().size();
+                const size_t nFrames = dlg.m_frames.size();
+
+                ResizeClient(hWnd, 260, 170);
+                Repaint(hWnd);
+
+                ASSERT_NE(nullptr, dlg.m_Screen.PrimarySurface());
+                EXPECT_FALSE(dlg.m_Screen.IsOpen());
+                EXPECT_THAT(Trace(from, {kBlt}), ElementsAre("FreeDirectDraw", "InitDirectDraw"));
+                EXPECT_EQ(nFrames, dlg.m_frames.size());
+            });
+        }
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(std::vector<std::wstring>{kInitFailed},
+                  std::vector<std::wstring>(texts.begin() + nBoxesBefore, texts.end()));
+        ExpectAllReleased();
+    }
+}
+
+// A size message or a display change while a set-up runs (the system holding
+// the window it fits to another size) makes the set-up run once more when it
+// is done, whether or not a step of it failed, and whatever the set-up before
+// it met; only the failures of that last run are told.
+TEST_F(DirectXDialogTest, ASetUpWhoseWindowChangedMeanwhileRunsOnceMore)
+{
+    const HRESULT kOutOfMemory = DDERR_OUTOFMEMORY;
+    struct Case {
+        const char* what;
+        UINT message;
+        std::function<void(FakeDDraw&)> inject;  // before the resize
+        std::vector<std::wstring> boxes;
+    };
+    // The third surface of each opening is the work surface.
+    const Case cases[] = {
+        {"size message", WM_SIZE, [](FakeDDraw&) {}, {}},
+        {"display change", WM_DISPLAYCHANGE, [](FakeDDraw&) {}, {}},
+        {"work surface failing in the first run", WM_SIZE,
+         [&](FakeDDraw& f) { f.Fail(kCreateSurface, kOutOfMemory, 3); }, {}},
+        {"work surface failing in both runs", WM_SIZE,
+         [&](FakeDDraw& f) { f.Fail(kCreateSurface, kOutOfMemory, 3); f.Fail(kCreateSurface, kOutOfMemory, 6); },
+         {kSurfaceFailed}},
+    };
+    for (const Case& c : cases) {
+        for (bool bFailedBefore : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (bFailedBefore ? ", after a failed set-up" : ""));
+            fake.Reset();
+            const size_t nBoxesBefore = boxes.Seen().size();
+            {
+                CRecordingDlg dlg;
+                RunDialog(dlg, [&] {
+                    const HWND hWnd = dlg.GetSafeHwnd();
+                    if (bFailedBefore) {
+                        fake.Fail(kCreateSurface, kOutOfMemory, 3);
+                        ResizeClient(hWnd, 220, 150);
+                        ASSERT_EQ(kOutOfMemory, dlg.m_initResults.back());
+                    }
+                    const size_t nInits = dlg.m_initResults.size();
+                    dlg.m_duringInit = [&](size_t nBefore) {
+                        if (nBefore == nInits)
+                            ::SendMessageW(hWnd, c.message, 32, MAKELPARAM(1280, 1024));
+                    };
+                    c.inject(fake);
+                    const size_t from = fake.Calls().size();
+
+                    ResizeClient(hWnd, 260, 170);
+
+                    // A failure box lets the window paint more frames after these.
+                    std::vector<std::string> trace = Trace(from, {kBlt});
+                    trace.resize(std::min<size_t>(trace.size(), 6));
+                    EXPECT_THAT(trace, ElementsAre("FreeDirectDraw", "InitDirectDraw", "FreeDirectDraw",
+                                                   "InitDirectDraw", "Render", kBlt));
+                    EXPECT_EQ(nInits + 2, dlg.m_initResults.size());
+                    EXPECT_TRUE(dlg.m_Screen.IsOpen());
+                    EXPECT_TRUE(SameSize(ClientSize(hWnd), fake.Surface(dlg.m_Screen.BackBuffer())));
+                });
+            }
+            const std::vector<std::wstring> texts = BoxTexts();
+            EXPECT_EQ(c.boxes.size() + bFailedBefore, texts.size() - nBoxesBefore);
+            if (!c.boxes.empty()) {
+                EXPECT_EQ(c.boxes.back(), texts.back());
+            }
+            ExpectAllReleased();
+        }
+    }
+}
+
+// The display's mode changed, its size or its depth: every top-level window
+// is told, also where DirectDraw never answers DDERR_WRONGMODE.
+TEST_F(DirectXDialogTest, DisplayChangeRecreatesEverythingAtTheClientSizeAndDraws)
+{
+    CRecordingDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        ResizeClient(hWnd, 240, 160);
+        IDirectDraw7* pOldDirectDraw = dlg.m_Screen.DirectDrawObject();
+        const size_t from = fake.Calls().size();
+
+        ::SendMessageW(hWnd, WM_DISPLAYCHANGE, 16, MAKELPARAM(1600, 1200));
+
+        EXPECT_THAT(Trace(from, {"DirectDrawCreateEx", kCreateSurface, kBlt}),
+                    ElementsAre("FreeDirectDraw", "InitDirectDraw", "DirectDrawCreateEx",
+                                kCreateSurface, kCreateSurface, kCreateSurface, "Render", kBlt));
+        EXPECT_EQ(0u, fake.Find(pOldDirectDraw)->Refs());
+        EXPECT_TRUE(SameSize(ClientSize(hWnd), fake.Surface(dlg.m_Screen.BackBuffer())));
+        EXPECT_EQ(ClientOnScreen(hWnd), fake.Last(kBlt)->rect);
+        EXPECT_EQ(S_OK, fake.Last(kBlt)->result);
+    });
+    EXPECT_THAT(BoxTexts(), IsEmpty());
+}
+
 TEST_F(DirectXDialogTest, DisplayModeChangeRecreatesEverythingBeforeTheFrame)
 {
     struct Case {
@@ -251,19 +409,32 @@ TEST_F(DirectXDialogTest, DisplayModeChangeRecreatesEverythingBeforeTheFrame)
     }
 }
 
-TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresAndRendersOnceMore)
+// A frame lost at the present is drawn again and presented once more; a
+// second loss waits for the next frame.
+TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresRendersAndPresentsOnceMore)
 {
-    CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
-        const size_t from = fake.Calls().size();
-        fake.LoseAllSurfaces();
+    struct Case {
+        const char* what;
+        int nLosses;
+        HRESULT hrLast;
+    };
+    const Case cases[] = {{"one loss", 1, S_OK}, {"two losses", 2, DDERR_SURFACELOST}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        CRecordingDlg dlg;
+        RunDialog(dlg, [&] {
+            const size_t from = fake.Calls().size();
+            fake.Fail(kBlt, DDERR_SURFACELOST, 1, c.nLosses);
 
-        Repaint(dlg.GetSafeHwnd());
+            Repaint(dlg.GetSafeHwnd());
 
-        EXPECT_THAT(Trace(from, {kBlt, "IDirectDraw7::RestoreAllSurfaces"}),
-                    ElementsAre("Render", kBlt, "RestoreSurfaces", "IDirectDraw7::RestoreAllSurfaces", "Render"));
-        EXPECT_EQ(DDERR_SURFACELOST, fake.Last(kBlt)->result);
-    });
+            EXPECT_THAT(Trace(from, {kBlt, "IDirectDraw7::RestoreAllSurfaces"}),
+                        ElementsAre("Render", kBlt, "RestoreSurfaces", "IDirectDraw7::RestoreAllSurfaces",
+                                    "Render", kBlt));
+            EXPECT_EQ(c.hrLast, fake.Last(kBlt)->result);
+            EXPECT_EQ(fake.IdOf(dlg.m_Screen.PrimarySurface()), fake.Last(kBlt)->object);
+        });
+    }
 }
 
 TEST_F(DirectXDialogTest, EraseBackgroundPaintsNothingAndAnswersFalse)

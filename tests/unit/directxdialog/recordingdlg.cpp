@@ -32,6 +32,8 @@ void CRecordingDlg::Render()
 HRESULT CRecordingDlg::InitDirectDraw()
 {
     FakeDDraw::Instance().Note("InitDirectDraw");
+    if (m_duringInit)
+        m_duringInit(m_initResults.size());
     const HRESULT hr = CDirectXDialog::InitDirectDraw();
     m_initResults.push_back(hr);
     return hr;

@@ -30,6 +30,8 @@ public:
     using CDirectXDialog::m_Layout;
 
     std::function<void()> m_beforeInit;  // runs before the base's OnInitDialog
+    // Runs at the start of each InitDirectDraw, given how many ran before.
+    std::function<void(size_t nInitsBefore)> m_duringInit;
     BOOL m_bInitResult;                  // what the base's OnInitDialog returned
     std::vector<HRESULT> m_initResults;  // what each InitDirectDraw returned
     std::vector<Frame> m_frames;

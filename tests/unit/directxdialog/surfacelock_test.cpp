@@ -10,6 +10,7 @@
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
+using ::testing::IsEmpty;
 
 namespace {
 
@@ -111,8 +112,8 @@ TEST_F(SurfaceLockTest, WithoutBackBufferTheLockFailsAndNothingIsDrawn)
         }
         Repaint(dlg.GetSafeHwnd());
 
-        EXPECT_THAT(fake.CallNames(from), ElementsAre(fake.CallName(dlg.m_Screen.DirectDrawObject(),
-                                                                    "TestCooperativeLevel")));
+        // A screen that did not open draws no frame.
+        EXPECT_THAT(fake.CallNames(from), IsEmpty());
         ExpectDerivedFieldsMarked(dlg.m_Layout);
         EXPECT_TRUE(dlg.m_frames.empty());
     });

@@ -87,3 +87,18 @@ TEST(Dialog, InitialisesOncePerRunWhateverIsSentToIt)
         EXPECT_EQ(std::vector<BOOL>{FALSE}, dlg.m_exchanges) << "run " << run;
     }
 }
+
+// A WM_INITDIALOG that arrives while the initialisation runs (sent from the
+// loop of a message box it shows, say) does not initialise the dialog again.
+TEST(Dialog, AWmInitDialogDuringTheInitialisationDoesNotInitialiseAgain)
+{
+    CProbeDlg dlg;
+    int nNested = 0;
+    dlg.m_onExchange = [&] {
+        if (nNested++ == 0) {
+            EXPECT_EQ(FALSE, dlg.SendMessage(WM_INITDIALOG, 0, reinterpret_cast<LPARAM>(&dlg)));
+        }
+    };
+    RunModal(dlg, [&] { dlg.EndDialog(IDCANCEL); });
+    EXPECT_EQ(std::vector<BOOL>{FALSE}, dlg.m_exchanges);
+}

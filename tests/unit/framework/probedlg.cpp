@@ -26,6 +26,8 @@ void CProbeDlg::DoDataExchange(CDataExchange* pDX)
 {
     CDialog::DoDataExchange(pDX);
     m_exchanges.push_back(pDX->m_bSaveAndValidate);
+    if (m_onExchange)
+        m_onExchange();
 }
 
 // Called when the background is to be erased.

@@ -34,6 +34,7 @@ public:
     HCURSOR m_hDragIcon;                    // answered to WM_QUERYDRAGICON
     bool m_bPaintWithPaintDC;               // paint with CPaintDC instead of Default()
     std::function<void(UINT nID)> m_beforeSysCommand;
+    std::function<void()> m_onExchange;     // runs after each data exchange
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

@@ -340,10 +340,13 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         bool bSurface;
     };
     const Case cases[] = {
-        // The text surface is still attempted; its message follows the base's.
+        // A screen that did not open gets no text surface: the user is told
+        // of the screen alone.
         {"no DirectDraw object",
          [](FakeDDraw& f) { f.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever); },
-         {L"Failed initializing DirectDraw", kTextFailed}, false},
+         {L"Failed initializing DirectDraw"}, false},
+        {"no back buffer", [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 2, 1); },
+         {L"Failed initializing DirectDraw"}, false},
         // Primary surface, back buffer and work surface come first.
         {"no surface", [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 4, 1); },
          {kTextFailed}, false},
