@@ -81,15 +81,19 @@ bool CDirectXDialog::IsSettingUp() const
 
 void CDirectXDialog::SetUpAnew()
 {
+    if (m_SetUp != SetUp::kNotYet && SetUpNowOrAfterTheRunningOne())
+        UpdateFrame();
+}
+
+bool CDirectXDialog::SetUpNowOrAfterTheRunningOne()
+{
     if (IsSettingUp()) {
         m_SetUp = SetUp::kRunAgain;
-        return;
+        return false;
     }
-    if (m_SetUp == SetUp::kNotYet)
-        return;
     FreeDirectDraw();
     SetUpDirectDraw();
-    UpdateFrame();
+    return true;
 }
 
 void CDirectXDialog::ReportSetUpFailure(const char* pszText)
@@ -114,13 +118,7 @@ void CDirectXDialog::UpdateFrame()
     // After a display-mode change every surface has to be made anew; while a
     // set-up is making them, that is left to it.
     if (m_Screen.DirectDrawObject()->TestCooperativeLevel() == DDERR_WRONGMODE) {
-        if (IsSettingUp()) {
-            m_SetUp = SetUp::kRunAgain;
-            return;
-        }
-        FreeDirectDraw();
-        SetUpDirectDraw();
-        if (!m_Screen.IsOpen())
+        if (!SetUpNowOrAfterTheRunningOne() || !m_Screen.IsOpen())
             return;
     }
 

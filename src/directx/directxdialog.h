@@ -67,6 +67,9 @@ private:
     // A size message or a display-mode change: free, set up anew and draw,
     // or leave it to the set-up that runs.
     void SetUpAnew();
+    // Frees and sets up now, true; or, while a set-up runs, marks it to run
+    // once more, false.
+    bool SetUpNowOrAfterTheRunningOne();
     bool IsSettingUp() const;
 
     SetUp m_SetUp;
