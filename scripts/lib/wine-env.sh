@@ -4,16 +4,24 @@ velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # The X display depth a program is to run at (VELMORA_XVFB_DEPTH, default 24).
 # Another depth gets a prefix of its own, since a prefix's desktop lives on one
 # display: build/wineprefix-16, say.
+#
+# The project's programs run in the project's prefix, whatever WINEPREFIX the
+# user has exported: VELMORA_WINEPREFIX names another one (for depth 24; other
+# depths add their suffix to it).
 velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
+velmora_prefix="${VELMORA_WINEPREFIX:-$velmora_root/build/wineprefix}"
 if [ "$velmora_depth" = 24 ]; then
-  export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+  export WINEPREFIX="$velmora_prefix"
 else
-  export WINEPREFIX="$velmora_root/build/wineprefix-$velmora_depth"
+  export WINEPREFIX="$velmora_prefix-$velmora_depth"
 fi
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
+# The Wine on the PATH runs with its own server, loader and DLLs, never with
+# those of another Wine that a user's settings name.
+unset WINESERVER WINELOADER WINEDLLPATH
 
 # A test session (scripts/wine-session start) keeps one Xvfb for the prefix
 # here: its display and process id, on one line.
@@ -23,19 +31,56 @@ velmora_session_file="$WINEPREFIX.session"
 # (default 1600x1200), and exports DISPLAY and its depth
 # (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 # The server runs in a session of its own and holds none of the caller's
-# output, so it may outlive the caller.
+# output, so it may outlive the caller. Its output goes to a log beside the
+# prefix; a server that dies or hangs before it takes connections fails the
+# start within seconds, with that log, and is stopped.
 velmora_start_xvfb() {
-  local depth="${1:-24}" fifo display
+  local depth="${1:-24}" fifo display= log="$WINEPREFIX.xvfb.log"
+  mkdir -p "$(dirname "$WINEPREFIX")"
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp \
-    3>"$fifo" </dev/null >/dev/null 2>&1 &
+    3>"$fifo" </dev/null >"$log" 2>&1 &
   velmora_xvfb_pid=$!
-  read -r display <"$fifo"
+  # Xvfb writes its display's number once it listens; a server that dies
+  # first closes the pipe, and one that hangs runs into the limit.
+  read -r -t 10 display <"$fifo"
   rm -f "$fifo"
+  if [ -z "$display" ]; then
+    echo "wine: the X display (Xvfb at depth $depth) did not come up within 10 s; its log ($log):" >&2
+    sed 's/^/  /' "$log" >&2
+    velmora_stop_xvfb
+    return 1
+  fi
   export DISPLAY=":$display"
   export VELMORA_DISPLAY_DEPTH="$depth"
 }
+
+# Stops the Xvfb that velmora_start_xvfb started (velmora_xvfb_pid), or the one
+# whose process id is given, and returns once it has gone.
+velmora_stop_xvfb() {
+  local pid="${1:-${velmora_xvfb_pid:-}}"
+  velmora_xvfb_pid=
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  # A child of this shell is reaped here; any other is waited for.
+  wait "$pid" 2>/dev/null
+  timeout 10 tail --pid="$pid" -s 0.1 -f /dev/null || kill -KILL "$pid" 2>/dev/null
+  return 0
+}
+
+# Ends the prefix's wine server, and with it every Wine process of the prefix,
+# before the display that they use goes away: a process still connected when
+# the display ends prints "X connection to :N broken". With "kill" at once;
+# otherwise the server first has the time to end by itself, as it does once
+# its last program has ended and Wine's own processes have shut down.
+velmora_stop_wine_server() {
+  if [ "${1:-}" != kill ] && timeout 20 wineserver -w; then
+    return 0
+  fi
+  wineserver -k
+  wineserver -w
+} >/dev/null 2>&1
 
 # Takes the display of a running test session of this prefix, if there is one.
 velmora_join_session() {
@@ -65,32 +110,38 @@ velmora_make_prefix() {
 
 # Makes the prefix once; concurrent callers wait for the first. A complete
 # prefix carries the stamp of the recipe above, written last; one without it
-# (half made, or made by another recipe) is made anew. Only the project's own
-# prefixes under build/ are removed for that.
+# (half made, or made by another recipe) is made anew. Only a prefix that the
+# project made is removed for that: one under build/, or one that carries the
+# project's mark, which goes in before anything else does. Any other folder
+# that is not empty is left as it is, and the prefix is not used.
 velmora_ensure_prefix() {
-  local stamp
+  local stamp mark="$WINEPREFIX/.velmora-prefix"
   stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
   mkdir -p "$(dirname "$WINEPREFIX")"
   (
     flock 9
-    [ "$(cat "$WINEPREFIX/.velmora-prefix" 2>/dev/null)" = "$stamp" ] && exit 0
+    [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && exit 0
     if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
       echo "wine: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
       exit 1
     fi
-    if [ -e "$WINEPREFIX" ]; then
+    if [ -e "$WINEPREFIX" ] && [ -n "$(ls -A "$WINEPREFIX" 2>/dev/null)" ]; then
       case "$WINEPREFIX" in
         "$velmora_root"/build/*) ;;
         *)
-          echo "wine: $WINEPREFIX was not made by scripts/lib/wine-env.sh as it is now; remove it to have it made anew" >&2
-          exit 1
+          if [ ! -f "$mark" ]; then
+            echo "wine: $WINEPREFIX holds files that this project did not put there, so it is not used;" \
+              "VELMORA_WINEPREFIX must name a new or empty folder, or a prefix that the project made" >&2
+            exit 1
+          fi
           ;;
       esac
       wineserver -k >/dev/null 2>&1
       wineserver -w >/dev/null 2>&1
       rm -rf "$WINEPREFIX"
     fi
+    mkdir -p "$WINEPREFIX" && echo unfinished >"$mark" || exit 1
     velmora_make_prefix || exit 1
-    echo "$stamp" >"$WINEPREFIX/.velmora-prefix"
+    echo "$stamp" >"$mark"
   ) 9>"$WINEPREFIX.lock"
 }
