@@ -10,6 +10,7 @@ velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # depths add their suffix to it).
 velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
 velmora_prefix="${VELMORA_WINEPREFIX:-$velmora_root/build/wineprefix}"
+velmora_prefix="${velmora_prefix%/}"
 if [ "$velmora_depth" = 24 ]; then
   export WINEPREFIX="$velmora_prefix"
 else
@@ -23,20 +24,24 @@ export WINE_D3D_CONFIG="renderer=gdi"
 # those of another Wine that a user's settings name.
 unset WINESERVER WINELOADER WINEDLLPATH
 
+# The project's own files about the prefix (its locks, its test session, its
+# Xvfb's log) lie in build/, named after it, also for a prefix elsewhere.
+velmora_state="$velmora_root/build/${WINEPREFIX##*/}"
+
 # A test session (scripts/wine-session start) keeps one Xvfb for the prefix
 # here: its display and process id, on one line.
-velmora_session_file="$WINEPREFIX.session"
+velmora_session_file="$velmora_state.session"
 
 # Starts an Xvfb of the given depth (default 24), VELMORA_XVFB_SIZE large
 # (default 1600x1200), and exports DISPLAY and its depth
 # (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 # The server runs in a session of its own and holds none of the caller's
-# output, so it may outlive the caller. Its output goes to a log beside the
-# prefix; a server that dies or hangs before it takes connections fails the
-# start within seconds, with that log, and is stopped.
+# output, so it may outlive the caller. Its output goes to a log in build/; a
+# server that dies or hangs before it takes connections fails the start within
+# seconds, with that log, and is stopped.
 velmora_start_xvfb() {
-  local depth="${1:-24}" fifo display= log="$WINEPREFIX.xvfb.log"
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  local depth="${1:-24}" fifo display= log="$velmora_state.xvfb.log"
+  mkdir -p "$velmora_root/build"
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp \
@@ -63,9 +68,17 @@ velmora_stop_xvfb() {
   velmora_xvfb_pid=
   [ -n "$pid" ] || return 0
   kill "$pid" 2>/dev/null || return 0
-  # A child of this shell is reaped here; any other is waited for.
+  # A child of this shell is reaped here; any other is waited for, up to the
+  # moment it has ended (a zombie has, though its reaper may take a while).
   wait "$pid" 2>/dev/null
-  timeout 10 tail --pid="$pid" -s 0.1 -f /dev/null || kill -KILL "$pid" 2>/dev/null
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    case "$(ps -o stat= -p "$pid" 2>/dev/null)" in
+      "" | Z*) return 0 ;;
+    esac
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
   return 0
 }
 
@@ -73,8 +86,11 @@ velmora_stop_xvfb() {
 # before the display that they use goes away: a process still connected when
 # the display ends prints "X connection to :N broken". With "kill" at once;
 # otherwise the server first has the time to end by itself, as it does once
-# its last program has ended and Wine's own processes have shut down.
+# its last program has ended and Wine's own processes have shut down. Only a
+# prefix that the project made has a server to stop: the wineserver command
+# would write into any other folder.
 velmora_stop_wine_server() {
+  [ -f "$WINEPREFIX/.velmora-prefix" ] || return 0
   if [ "${1:-}" != kill ] && timeout 20 wineserver -w; then
     return 0
   fi
@@ -117,7 +133,7 @@ velmora_make_prefix() {
 velmora_ensure_prefix() {
   local stamp mark="$WINEPREFIX/.velmora-prefix"
   stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  mkdir -p "$(dirname "$WINEPREFIX")" "$velmora_root/build"
   (
     flock 9
     [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && exit 0
@@ -143,5 +159,5 @@ velmora_ensure_prefix() {
     mkdir -p "$WINEPREFIX" && echo unfinished >"$mark" || exit 1
     velmora_make_prefix || exit 1
     echo "$stamp" >"$mark"
-  ) 9>"$WINEPREFIX.lock"
+  ) 9>"$velmora_state.lock"
 }

@@ -1,0 +1,69 @@
+# Sourced by the tests of the project's scripts: the project's root, a prefix
+# of their own, waits with a limit, and the processes that a run leaves.
+set -uo pipefail
+root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
+
+# No test session uses this prefix, so a run without a display gets one of its
+# own and ends it, as `make run` does outside the tests.
+export VELMORA_WINEPREFIX="$root/build/wineprefix-scripts"
+unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH
+
+work=$(mktemp -d)
+tags=()
+# Whatever a failed check left running goes too.
+finish() {
+  local tag pid rest
+  for tag in "${tags[@]}"; do
+    tagged_processes "$tag" | while read -r pid rest; do kill -KILL "$pid" 2>/dev/null; done
+  done
+  rm -rf "$work"
+}
+trap finish EXIT
+
+fail() {
+  echo "FAIL: $*" >&2
+  exit 1
+}
+
+# A name for one run; every process that the run starts carries it in its
+# environment as VELMORA_TEST_TAG (pass it with env, never export it here).
+new_tag() {
+  tag="$1-$$"
+  tags+=("$tag")
+}
+
+# The live processes whose environment carries VELMORA_TEST_TAG=TAG, one line
+# each: the process id and the command.
+tagged_processes() {
+  local p
+  for p in /proc/[0-9]*; do
+    grep -qzx "VELMORA_TEST_TAG=$1" "$p/environ" 2>/dev/null || continue
+    echo "${p#/proc/} $(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)"
+  done
+}
+
+# wait_until SECONDS WHAT COMMAND...: runs COMMAND until it succeeds; fails the
+# test when SECONDS have passed, naming WHAT and what COMMAND printed last.
+wait_until() {
+  local limit=$1 what=$2 seen
+  shift 2
+  local end=$((SECONDS + limit))
+  until seen=$("$@"); do
+    [ $SECONDS -lt $end ] || fail "waited $limit s for $what; saw: ${seen:-nothing}"
+    sleep 0.1
+  done
+}
+
+# Succeeds once process PID has ended; prints its state until then.
+ended() {
+  local state
+  state=$(ps -o stat=,args= -p "$1") || return 0
+  case "$state" in Z*) return 0 ;; esac
+  echo "$state"
+  return 1
+}
+
+# The processes of a tag as one line, for messages.
+left_by() {
+  tagged_processes "$1" | cut -c1-100 | paste -sd '|'
+}
