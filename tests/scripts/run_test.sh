@@ -37,8 +37,7 @@ expected=$(printf "$shots/%s.png\n" 1-start 2-wheel-away 3-wheel-toward 4-resize
 for png in $expected; do
   [ -s "$png" ] || fail "$png is missing or empty"
 done
-left=$(left_by "$tag")
-[ -z "$left" ] || fail "the run left running: $left"
+wait_until 10 "the processes of the run to end" nothing_left "$tag"
 [ "$(folder_state "$user")" = "$before" ] \
   || fail "the user's folder changed: $(diff <(echo "$before") <(folder_state "$user"))"
 
@@ -55,8 +54,7 @@ rm -f "$root/build/$name".*
   || fail "a run in a folder the project did not make exited $status; it printed: $(cat "$work/out" "$work/err")"
 grep -q "$work/$name" "$work/err" || fail "the refusal does not name the folder: $(cat "$work/err")"
 grep -qi remove "$work/err" && fail "the refusal advises a removal: $(cat "$work/err")"
-left=$(left_by "$tag")
-[ -z "$left" ] || fail "the refused run left running: $left"
+wait_until 10 "the processes of the refused run to end" nothing_left "$tag"
 [ "$(folder_state "$work/$name")" = "$before" ] \
   || fail "the folder changed: $(diff <(echo "$before") <(folder_state "$work/$name"))"
 echo "PASS"

@@ -25,6 +25,20 @@ fail() {
   exit 1
 }
 
+# Puts an Xvfb into the folder given, for the PATH, that writes a line to its
+# log and then dies, or hangs without ever taking a connection, as
+# VELMORA_FAKE_XVFB says (dies, hangs).
+make_fake_xvfb() {
+  mkdir -p "$1"
+  cat >"$1/Xvfb" <<'FAKE'
+#!/bin/sh
+echo "fake Xvfb: $VELMORA_FAKE_XVFB" >&2
+[ "$VELMORA_FAKE_XVFB" = hangs ] && exec tail -f /dev/null
+exit 1
+FAKE
+  chmod +x "$1/Xvfb"
+}
+
 # A name for one run; every process that the run starts carries it in its
 # environment as VELMORA_TEST_TAG (pass it with env, never export it here).
 new_tag() {
@@ -63,7 +77,11 @@ ended() {
   return 1
 }
 
-# The processes of a tag as one line, for messages.
-left_by() {
-  tagged_processes "$1" | cut -c1-100 | paste -sd '|'
+# Succeeds once no process carries the tag; prints those that do until then.
+nothing_left() {
+  local left
+  left=$(tagged_processes "$1" | cut -c1-100 | paste -sd '|')
+  [ -z "$left" ] && return 0
+  echo "$left"
+  return 1
 }

@@ -4,19 +4,9 @@
 # a run ended by a signal ends with the signal's status and leaves no Xvfb,
 # wine server or Windows process behind. Argument: Velmora.exe.
 . "$(dirname "$0")/scripttest.sh"
-exe=$1
+exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
-# An Xvfb that writes a line to its log and then dies, or hangs without ever
-# taking a connection, as VELMORA_FAKE_XVFB says.
-mkdir -p "$work/bin"
-cat >"$work/bin/Xvfb" <<'FAKE'
-#!/bin/sh
-echo "fake Xvfb: $VELMORA_FAKE_XVFB" >&2
-[ "$VELMORA_FAKE_XVFB" = hangs ] && exec tail -f /dev/null
-exit 1
-FAKE
-chmod +x "$work/bin/Xvfb"
-
+make_fake_xvfb "$work/bin"
 for way in dies hangs; do
   new_tag "xvfb-$way"
   env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB="$way" PATH="$work/bin:$PATH" \
@@ -28,15 +18,17 @@ for way in dies hangs; do
   [ $status -ne 0 ] || fail "wine-run exited 0 on an Xvfb that $way"
   grep -q "did not come up" "$work/out" && grep -q "fake Xvfb: $way" "$work/out" \
     || fail "wine-run on an Xvfb that $way does not say so with its log: $(cat "$work/out")"
-  left=$(left_by "$tag")
-  [ -z "$left" ] || fail "wine-run on an Xvfb that $way left running: $left"
+  wait_until 10 "the processes of a run on an Xvfb that $way to end" nothing_left "$tag"
 done
 
-# Each signal while Velmora runs, with Wine's desktop on the run's display.
+# Each signal while Velmora runs as the child of another Windows program (as
+# under a driver or a shell), with Wine's desktop on the run's display: the
+# run ends at once, not once a wait for its programs to end by themselves has
+# run out.
 set -m # the run in a process group of its own, which takes SIGINT as a terminal's would
 for signal in TERM INT HUP; do
   new_tag "signal-$signal"
-  env -u DISPLAY VELMORA_TEST_TAG="$tag" "$root/scripts/wine-run" "$exe" >"$work/out" 2>&1 &
+  env -u DISPLAY VELMORA_TEST_TAG="$tag" "$root/scripts/wine-run" cmd /c "Z:${exe//\//\\}" >"$work/out" 2>&1 &
   run=$!
   up() {
     local seen
@@ -46,11 +38,10 @@ for signal in TERM INT HUP; do
   }
   wait_until 120 "Velmora and Wine's desktop to run" up
   kill -"$signal" $run
-  wait_until 30 "wine-run to end on SIG$signal" ended $run
+  wait_until 15 "wine-run to end on SIG$signal" ended $run
   wait $run
   status=$?
   [ $status -eq $((128 + $(kill -l "$signal"))) ] || fail "wine-run ended on SIG$signal with status $status: $(cat "$work/out")"
-  left=$(left_by "$tag")
-  [ -z "$left" ] || fail "wine-run ended by SIG$signal left running: $left"
+  wait_until 10 "the processes of a run ended by SIG$signal to end" nothing_left "$tag"
 done
 echo "PASS"

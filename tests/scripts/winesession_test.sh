@@ -1,8 +1,19 @@
 #!/usr/bin/env bash
 # scripts/wine-session: a session ends, its Xvfb and wine server with it, on
 # its stop, and also when the program that started it (ctest) is killed
-# before the stop could run.
+# before the stop could run. A session whose Xvfb hangs fails to start within
+# seconds, with Xvfb's words, and leaves nothing behind.
 . "$(dirname "$0")/scripttest.sh"
+
+make_fake_xvfb "$work/bin"
+new_tag session-hung-xvfb
+env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB=hangs PATH="$work/bin:$PATH" \
+  "$root/scripts/wine-session" start >"$work/out" 2>&1 &
+start=$!
+wait_until 30 "the session's start to give up on an Xvfb that hangs" ended $start
+wait $start && fail "the session started on an Xvfb that hangs: $(cat "$work/out")"
+grep -q "fake Xvfb: hangs" "$work/out" || fail "the failed start does not show Xvfb's log: $(cat "$work/out")"
+wait_until 10 "the processes of the failed start to end" nothing_left "$tag"
 
 for ending in stop killed; do
   new_tag "session-$ending"
@@ -19,7 +30,7 @@ for ending in stop killed; do
     return 1
   }
   wait_until 120 "the session to start" started
-  running=$(left_by "$tag")
+  running=$(tagged_processes "$tag")
   for part in Xvfb wineserver; do
     grep -q "$part" <<<"$running" || fail "no $part in the session: $running"
   done
@@ -31,11 +42,7 @@ for ending in stop killed; do
     kill $starter
   else
     kill -KILL $starter
-    nothing_left() {
-      left_by "$tag"
-      [ -z "$(tagged_processes "$tag")" ]
-    }
-    wait_until 30 "the session to end after its starter was killed" nothing_left
+    wait_until 30 "the session to end after its starter was killed" nothing_left "$tag"
   fi
 done
 echo "PASS"
