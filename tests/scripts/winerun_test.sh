@@ -1,25 +1,22 @@
 #!/usr/bin/env bash
-# scripts/wine-run on a display of its own: an Xvfb that dies or hangs before
-# it takes connections fails the run within seconds, with Xvfb's own words;
-# a run ended by a signal ends with the signal's status and leaves no Xvfb,
-# wine server or Windows process behind. Argument: Velmora.exe.
+# scripts/wine-run on a display of its own: an Xvfb that dies before it takes
+# connections fails the run at once, with Xvfb's own words (one that hangs:
+# winesession_test.sh); a run ended by a signal ends with the signal's status
+# and leaves no Xvfb, wine server or Windows process behind. Argument:
+# Velmora.exe.
 . "$(dirname "$0")/scripttest.sh"
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
 make_fake_xvfb "$work/bin"
-for way in dies hangs; do
-  new_tag "xvfb-$way"
-  env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB="$way" PATH="$work/bin:$PATH" \
-    "$root/scripts/wine-run" "$exe" >"$work/out" 2>&1 &
-  run=$!
-  wait_until 30 "wine-run to give up on an Xvfb that $way" ended $run
-  wait $run
-  status=$?
-  [ $status -ne 0 ] || fail "wine-run exited 0 on an Xvfb that $way"
-  grep -q "did not come up" "$work/out" && grep -q "fake Xvfb: $way" "$work/out" \
-    || fail "wine-run on an Xvfb that $way does not say so with its log: $(cat "$work/out")"
-  wait_until 10 "the processes of a run on an Xvfb that $way to end" nothing_left "$tag"
-done
+new_tag xvfb-dies
+env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB=dies PATH="$work/bin:$PATH" \
+  "$root/scripts/wine-run" "$exe" >"$work/out" 2>&1 &
+run=$!
+wait_until 30 "wine-run to give up on an Xvfb that dies" ended $run
+wait $run && fail "wine-run exited 0 on an Xvfb that dies"
+grep -q "did not come up" "$work/out" && grep -q "fake Xvfb: dies" "$work/out" \
+  || fail "wine-run on an Xvfb that dies does not say so with its log: $(cat "$work/out")"
+wait_until 10 "the processes of a run on an Xvfb that dies to end" nothing_left "$tag"
 
 # Each signal while Velmora runs as the child of another Windows program (as
 # under a driver or a shell), with Wine's desktop on the run's display: the

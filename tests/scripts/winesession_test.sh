@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # scripts/wine-session: a session ends, its Xvfb and wine server with it, on
 # its stop, and also when the program that started it (ctest) is killed
-# before the stop could run. A session whose Xvfb hangs fails to start within
-# seconds, with Xvfb's words, and leaves nothing behind.
+# before the stop could run. A session whose Xvfb hangs without ever taking a
+# connection fails to start within seconds, with Xvfb's words, and leaves
+# nothing behind.
 . "$(dirname "$0")/scripttest.sh"
 
 make_fake_xvfb "$work/bin"
@@ -12,7 +13,7 @@ env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB=hangs PATH="$work/bin:$
 start=$!
 wait_until 30 "the session's start to give up on an Xvfb that hangs" ended $start
 wait $start && fail "the session started on an Xvfb that hangs: $(cat "$work/out")"
-grep -q "fake Xvfb: hangs" "$work/out" || fail "the failed start does not show Xvfb's log: $(cat "$work/out")"
+grep -q "did not come up" "$work/out" && grep -q "fake Xvfb: hangs" "$work/out" || fail "the failed start does not show Xvfb's log: $(cat "$work/out")"
 wait_until 10 "the processes of the failed start to end" nothing_left "$tag"
 
 for ending in stop killed; do
