@@ -118,9 +118,9 @@ TEST_F(Manifest, NamesTheProgramsVersion) {
   ASSERT_TRUE(!block.empty() &&
               VerQueryValueW(block.data(), L"\\", reinterpret_cast<void**>(&fixed), &size));
   wchar_t version[64];
-  std::swprintf(version, 64, L"version=\"%lu.%lu.%lu.%lu\"", HIWORD(fixed->dwFileVersionMS),
-                LOWORD(fixed->dwFileVersionMS), HIWORD(fixed->dwFileVersionLS),
-                LOWORD(fixed->dwFileVersionLS));
+  std::swprintf(version, 64, L"version=\"%u.%u.%u.%u\"", unsigned{HIWORD(fixed->dwFileVersionMS)},
+                unsigned{LOWORD(fixed->dwFileVersionMS)}, unsigned{HIWORD(fixed->dwFileVersionLS)},
+                unsigned{LOWORD(fixed->dwFileVersionLS)});
 
   const DWORD root = 1;  // the application's own manifest
   std::vector<BYTE> info = Query(AssemblyDetailedInformationInActivationContext, &root);
