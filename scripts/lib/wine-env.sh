@@ -6,8 +6,8 @@ velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # display: build/wineprefix-16, say.
 #
 # The project's programs run in the project's prefix, whatever WINEPREFIX the
-# user has exported: VELMORA_WINEPREFIX names another one (for depth 24; other
-# depths add their suffix to it).
+# user has exported: VELMORA_WINEPREFIX names another one (for depth 24 and
+# 96 DPI; other depths and DPIs add their suffixes to it).
 velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
 velmora_prefix="${VELMORA_WINEPREFIX:-$velmora_root/build/wineprefix}"
 velmora_prefix="${velmora_prefix%/}"
