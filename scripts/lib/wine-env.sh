@@ -95,12 +95,31 @@ velmora_stop_xvfb() {
 # would write into any other folder.
 velmora_stop_wine_server() {
   [ -f "$WINEPREFIX/.velmora-prefix" ] || return 0
-  if [ "${1:-}" != kill ] && timeout 20 wineserver -w; then
-    return 0
+  if [ "${1:-}" = kill ] || ! timeout 30 wineserver -w; then
+    wineserver -k
+    wineserver -w
   fi
-  wineserver -k
-  wineserver -w
+  velmora_end_strays
 } >/dev/null 2>&1
+
+# Ends the Wine processes of the prefix that outlived its server. The server
+# ends every process it knows; one that had lost it before (its server killed
+# while it started, say) may live on in a thread of a library's own, as
+# winedevice.exe does in libusb's, and would hold what it inherited forever.
+velmora_end_strays() {
+  local process thread environment
+  for process in /proc/[0-9]*; do
+    # A process whose first thread has ended shows its environment through
+    # the others only.
+    for thread in "$process"/task/*; do
+      environment=$(tr '\0' '\n' <"$thread/environ" 2>/dev/null)
+      [ -n "$environment" ] || continue
+      grep -Fqx "WINEPREFIX=$WINEPREFIX" <<<"$environment" && grep -q '^WINELOADERNOEXEC=' <<<"$environment" \
+        && kill -KILL "${process#/proc/}" 2>/dev/null
+      break
+    done
+  done
+}
 
 # Takes the display of a running test session of this prefix, if there is one.
 velmora_join_session() {
@@ -158,12 +177,13 @@ velmora_ensure_prefix() {
           fi
           ;;
       esac
-      wineserver -k >/dev/null 2>&1
-      wineserver -w >/dev/null 2>&1
+      { wineserver -k; wineserver -w; velmora_end_strays; } >/dev/null 2>&1 9>&-
       rm -rf "$WINEPREFIX"
     fi
     mkdir -p "$WINEPREFIX" && echo unfinished >"$mark" || exit 1
-    velmora_make_prefix || exit 1
+    # Only this shell holds the lock: a Wine process that outlived the making
+    # would keep every later caller waiting.
+    velmora_make_prefix 9>&- || exit 1
     echo "$stamp" >"$mark"
   ) 9>"$velmora_state.lock"
 }

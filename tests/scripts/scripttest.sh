@@ -10,11 +10,16 @@ unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH VELMORA_DPI
 
 work=$(mktemp -d)
 tags=()
-# Whatever a failed check left running goes too.
+# Whatever a failed check left running goes too, also what its processes
+# start while they go.
 finish() {
-  local tag pid rest
+  local tag pid rest tries
   for tag in "${tags[@]}"; do
-    tagged_processes "$tag" | while read -r pid rest; do kill -KILL "$pid" 2>/dev/null; done
+    for ((tries = 0; tries < 100; tries++)); do
+      [ -z "$(tagged_processes "$tag")" ] && break
+      tagged_processes "$tag" | while read -r pid rest; do kill -KILL "$pid" 2>/dev/null; done
+      sleep 0.1
+    done
   done
   rm -rf "$work"
 }
@@ -47,12 +52,17 @@ new_tag() {
 }
 
 # The live processes whose environment carries VELMORA_TEST_TAG=TAG, one line
-# each: the process id and the command.
+# each: the process id and the command. A process whose first thread has
+# ended while others run on shows its environment through those only.
 tagged_processes() {
-  local p
+  local p t command
   for p in /proc/[0-9]*; do
-    grep -qzx "VELMORA_TEST_TAG=$1" "$p/environ" 2>/dev/null || continue
-    echo "${p#/proc/} $(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)"
+    for t in "$p"/task/*; do
+      grep -Fqzx "VELMORA_TEST_TAG=$1" "$t/environ" 2>/dev/null || continue
+      command=$(tr '\0' ' ' <"$p/cmdline" 2>/dev/null)
+      echo "${p#/proc/} ${command:-$(cat "$p/comm" 2>/dev/null)}"
+      break
+    done
   done
 }
 
