@@ -1,0 +1,22 @@
+#pragma once
+#include <gtest/gtest.h>
+
+#include "velmoraprocess.h"
+
+// The ring shift that Velmora starts with.
+const int kStartShift = 17;
+
+// Each test runs a Velmora.exe of its own, in front, with the pointer over
+// its client area, and drives it from outside.
+class VelmoraTest : public testing::Test {
+protected:
+    void SetUp() override
+    {
+        ASSERT_EQ("", velmora.Start());
+        hMain = velmora.MainWindow();
+        ASSERT_EQ("", velmora.BringToFront());
+    }
+
+    VelmoraProcess velmora;
+    HWND hMain = nullptr;
+};
