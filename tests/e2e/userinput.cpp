@@ -138,13 +138,11 @@ std::string DragFromTo(HWND hWnd, POINT from, POINT to)
         return problem;
     Send({MouseAt(from, MOUSEEVENTF_LEFTDOWN)});
     problem = WaitForThreadInput(hWnd, "the start of the moving or sizing loop", InMoveSizeLoop);
-    // The loop follows the moves as they come in its queue, the release
-    // after them.
-    if (problem.empty()) {
-        const int kSteps = 10;
-        for (int i = 1; i <= kSteps; ++i)
-            Send({MouseAt({from.x + (to.x - from.x) * i / kSteps, from.y + (to.y - from.y) * i / kSteps}, 0)});
-    }
+    // One move to the end, then the release there: Wine merges a move that
+    // comes while the loop handles the one before into that one, and so
+    // loses it.
+    if (problem.empty())
+        Send({MouseAt(to, 0)});
     Send({MouseAt(to, MOUSEEVENTF_LEFTUP)});
     if (!problem.empty())
         return problem;

@@ -28,10 +28,10 @@ std::string TurnWheelAt(POINT pt, int notches);
 // window's thread holds the capture, so the loop sees it.
 std::string ClickOnTheFrame(HWND hWnd, POINT pt);
 
-// Drags with the left button from a point of the window's frame to another,
-// as a user does: on a corner the system's sizing loop follows, on the
-// caption its moving loop. The moves and the release at the end come once
-// the window's thread is in the loop; then it waits for the loop to end.
+// Drags with the left button from a point of the window's frame to another:
+// on a corner the system's sizing loop follows, on the caption its moving
+// loop. The move and the release at the end come once the window's thread is
+// in the loop; then it waits for the loop to end.
 std::string DragFromTo(HWND hWnd, POINT from, POINT to);
 
 // Waits until the input state of the window's thread (its active, focus and
