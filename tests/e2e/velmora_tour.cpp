@@ -7,8 +7,10 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "display.h"
+#include "screenpicture.h"
 #include "userinput.h"
 #include "velmoraprocess.h"
 #include "waituntil.h"
@@ -31,19 +33,46 @@ void Check(const std::string& problem)
         Complain(problem);
 }
 
-// Waits until the dialog shows on the screen: the corner of its client area
-// in the colour of a dialog's face.
+BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// What of the dialog is not yet on the screen: empty once the corner of its
+// client area shows the colour of a dialog's face, and each of its controls
+// something else on that face (text, an icon, a button's edge).
+std::string DialogNotShown(HWND hDialog)
+{
+    const DDPIXELFORMAT pf = {sizeof(DDPIXELFORMAT), DDPF_RGB, 0, {32}, {0xFF0000}, {0x00FF00}, {0x0000FF}, {0}};
+    const COLORREF face = ::GetSysColor(COLOR_3DFACE);
+    const uint32_t faceRgb = (uint32_t(GetRValue(face)) << 16) | (uint32_t(GetGValue(face)) << 8) | GetBValue(face);
+    const RECT client = ClientOnScreen(hDialog);
+    if (ScreenPicture({client.left, client.top, client.left + 1, client.top + 1}, pf).Pixel(0, 0) != faceRgb)
+        return "no dialog face at its corner";
+    std::vector<HWND> controls;
+    ::EnumChildWindows(hDialog, &CollectChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND hControl : controls) {
+        const RECT rc = WindowRect(hControl);
+        const Picture shown = ScreenPicture(rc, pf);
+        bool bDrawn = false;
+        for (int y = 0; y < shown.Height() && !bDrawn; ++y)
+            for (int x = 0; x < shown.Width() && !bDrawn; ++x)
+                bDrawn = shown.Pixel(x, y) != faceRgb;
+        if (!bDrawn)
+            return "nothing of " + Text(hControl) + " at " + Text(rc);
+    }
+    return std::string();
+}
+
+// Waits until the dialog shows on the screen with its controls.
 std::string WaitForDialogShown(HWND hDialog)
 {
-    const RECT client = ClientOnScreen(hDialog);
-    const COLORREF face = ::GetSysColor(COLOR_3DFACE);
-    COLORREF seen = CLR_INVALID;
-    return WaitUntil("the dialog on the screen", [&] {
-        HDC hScreen = ::GetDC(nullptr);
-        seen = ::GetPixel(hScreen, client.left + 1, client.top + 1);
-        ::ReleaseDC(nullptr, hScreen);
-        return seen == face;
-    }, [&] { return "its corner in the colour " + std::to_string(seen) + ", not " + std::to_string(face); });
+    std::string missing;
+    return WaitUntil("the dialog " + Text(hDialog) + " on the screen", [&] {
+        missing = DialogNotShown(hDialog);
+        return missing.empty();
+    }, [&] { return missing; });
 }
 
 // Saves the screen, which the step before waited for.
