@@ -206,7 +206,7 @@ TEST_F(VelmoraTest, TheMaximiseBoxFillsTheWorkAreaAndTheSameBoxRestores)
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift + 1));
 
     clickTheMaximiseBox();
-    EXPECT_EQ("", WaitForWindowState(hMain, "the window restored to " + Text(before),
+    ASSERT_EQ("", WaitForWindowState(hMain, "the window restored to " + Text(before),
                                      [&] { return !::IsZoomed(hMain) && WindowRect(hMain) == before; }));
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift + 1));
 }
@@ -221,7 +221,7 @@ TEST_F(VelmoraTest, MinimiseAndRestoreBringTheWindowAndItsFrameBack)
     ASSERT_EQ("", WaitForWindowState(hMain, "the window minimised", [&] { return ::IsIconic(hMain) != FALSE; }));
     ::PostMessageW(hMain, WM_SYSCOMMAND, SC_RESTORE, 0);
     // The window stops being iconic before the restore has put it back.
-    EXPECT_EQ("", WaitForWindowState(hMain, "the window restored to " + Text(before),
+    ASSERT_EQ("", WaitForWindowState(hMain, "the window restored to " + Text(before),
                                      [&] { return !::IsIconic(hMain) && WindowRect(hMain) == before; }));
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift + 1));
 }
