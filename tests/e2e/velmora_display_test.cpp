@@ -5,7 +5,6 @@
 #include "displaymode.h"
 #include "userinput.h"
 #include "velmoratest.h"
-#include "waituntil.h"
 #include "windowinfo.h"
 
 // Another program changes the display's mode under the running program, at
@@ -37,15 +36,15 @@ TEST_F(VelmoraTest, ADisplayModeChangeRedrawsTheWholeVisiblePartInTheNewMode)
         // Each change finds the window wholly on the screen, as a user's would be.
         const RECT onScreen = {50, 50, 50 + cxWindow, 50 + cyWindow};
         ::SetWindowPos(hMain, nullptr, onScreen.left, onScreen.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_EQ("", WaitUntil("the window at " + Text(onScreen), [&] { return WindowRect(hMain) == onScreen; },
-                                [&] { return WindowState(hMain); }));
+        ASSERT_EQ("", WaitForWindowState(hMain, "the window at " + Text(onScreen),
+                                         [&] { return WindowRect(hMain) == onScreen; }));
 
         ASSERT_EQ("", mode.Change(static_cast<DWORD>(step.cx), static_cast<DWORD>(step.cy), bits));
 
         const RECT past = {step.topLeft.x, step.topLeft.y, step.topLeft.x + cxWindow, step.topLeft.y + cyWindow};
         ::SetWindowPos(hMain, nullptr, past.left, past.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
-        ASSERT_EQ("", WaitUntil("the window at " + Text(past), [&] { return WindowRect(hMain) == past; },
-                                [&] { return WindowState(hMain); }));
+        ASSERT_EQ("", WaitForWindowState(hMain, "the window at " + Text(past),
+                                         [&] { return WindowRect(hMain) == past; }));
         ASSERT_EQ(640, ClientSize(hMain).cx);
 
         // The wheel goes to the window in front, with the pointer over what

@@ -36,13 +36,6 @@ RECT WorkArea()
     return rc;
 }
 
-// Waits until the window is as wanted; empty once it is, otherwise where it
-// is and in what state.
-std::string WaitForWindowState(HWND hWnd, const std::string& what, const std::function<bool()>& wanted)
-{
-    return WaitUntil(what, wanted, [hWnd] { return WindowState(hWnd); });
-}
-
 // What the window says lies at a point of the screen (HTCAPTION, HTCLOSE, ...).
 LRESULT HitTest(HWND hWnd, POINT pt)
 {

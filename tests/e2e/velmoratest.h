@@ -1,7 +1,12 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <string>
+
 #include "velmoraprocess.h"
+#include "waituntil.h"
+#include "windowinfo.h"
 
 // The ring shift that Velmora starts with.
 const int kStartShift = 17;
@@ -20,3 +25,10 @@ protected:
     VelmoraProcess velmora;
     HWND hMain = nullptr;
 };
+
+// Waits until the window is as wanted; empty once it is, otherwise where it
+// is and in what state.
+inline std::string WaitForWindowState(HWND hWnd, const std::string& what, const std::function<bool()>& wanted)
+{
+    return WaitUntil(what, wanted, [hWnd] { return WindowState(hWnd); });
+}
