@@ -123,6 +123,14 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
 }
 
+// A client area narrower than the timing text's surface, which is sized for
+// the widest time, still shows the text from its start, cut at the right edge.
+TEST_F(VelmoraTest, AClientNarrowerThanTheTextSurfaceShowsTheStartOfTheText)
+{
+    ASSERT_EQ("", velmora.SetClientSize(130, 100));
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+}
+
 // The system's own sizing loop, driven with the mouse on the frame's corner.
 TEST_F(VelmoraTest, DraggingTheFramesCornerResizesAndTheRingsFitTheFinalSize)
 {

@@ -1,6 +1,7 @@
 #include "dialogtest.h"
 
 #include "dialog.h"
+#include "modallimit.h"
 
 std::vector<std::wstring> DialogTest::BoxTexts() const
 {
@@ -26,6 +27,7 @@ namespace {
 
 CDialog* g_pDialog = nullptr;
 const std::function<void()>* g_pStep = nullptr;
+CModalLimit* g_pLimit = nullptr;
 
 // A message box shown during the initialisation runs a loop of its own: the
 // step waits for the dialog's loop, which runs once the dialog is shown.
@@ -34,21 +36,26 @@ void CALLBACK RunStep(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDEvent, DWORD 
     if (!::IsWindowVisible(g_pDialog->GetSafeHwnd()))
         return;
     ::KillTimer(nullptr, nIDEvent);
+    g_pLimit->StepBegins();
     (*g_pStep)();
     g_pDialog->EndDialog(IDOK);
+    g_pLimit->StepEnded();
 }
 
 } // namespace
 
 void RunDialog(CDialog& dlg, const std::function<void()>& step)
 {
+    CModalLimit limit("RunDialog", "the dialog to be shown", [&dlg] { return dlg.GetSafeHwnd(); });
     g_pDialog = &dlg;
     g_pStep = &step;
+    g_pLimit = &limit;
     const UINT_PTR nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunStep);
     dlg.DoModal();
     ::KillTimer(nullptr, nTimer);
     g_pDialog = nullptr;
     g_pStep = nullptr;
+    g_pLimit = nullptr;
 }
 
 void Repaint(HWND hWnd)

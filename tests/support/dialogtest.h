@@ -28,7 +28,8 @@ protected:
 class CDialog;
 
 // Runs dlg modally with step inside its loop, once it is shown, and ends it
-// afterwards, also when a failed assertion left the step early.
+// afterwards, also when a failed assertion left the step early. A dialog not
+// shown within seconds fails the test and is ended (CModalLimit).
 void RunDialog(CDialog& dlg, const std::function<void()>& step);
 
 // Rectangles compared and printed by GoogleTest assertions.

@@ -20,6 +20,23 @@ void Forget(CModalTask* pTask)
     tasks.erase(std::remove(tasks.begin(), tasks.end(), pTask), tasks.end());
 }
 
+BOOL CALLBACK FindEnabledDialog(HWND hWnd, LPARAM lParam)
+{
+    if (!::IsWindowEnabled(hWnd) || !CWnd::FromHandlePermanent(hWnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
+// The dialog whose modal loop runs now: a dialog in its loop disables its
+// owner, so of this thread's dialogs only the innermost is enabled.
+HWND InnermostDialog()
+{
+    HWND hDialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindEnabledDialog, reinterpret_cast<LPARAM>(&hDialog));
+    return hDialog;
+}
+
 } // namespace
 
 CModalTask::CModalTask(std::function<void()> task)
@@ -53,7 +70,11 @@ void CALLBACK CModalTask::OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDE
         ::KillTimer(nullptr, nIDEvent);
         Forget(pTask);
         pTask->m_bHasRun = true;
+        const HWND hDialog = InnermostDialog();
+        pTask->m_pLimit = std::make_unique<CModalLimit>("CModalTask", "its loop", [hDialog] { return hDialog; });
+        pTask->m_pLimit->StepBegins();
         pTask->m_task();
+        pTask->m_pLimit->StepEnded();
         return;
     }
 }

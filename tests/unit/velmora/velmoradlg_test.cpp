@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "defaultrecorder.h"
 #include "fakesurface.h"
+#include "freesizing.h"
 #include "textpicture.h"
 #include "modaltask.h"
 #include "resource.h"
@@ -46,6 +49,17 @@ std::string PresentedDifferences(const CVelmoraTestDlg& dlg, Picture background,
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The calls of the method in the log from index from on.
+std::vector<FakeCall> CallsOf(const std::string& method, size_t from)
+{
+    const std::vector<FakeCall>& calls = FakeDDraw::Instance().Calls();
+    std::vector<FakeCall> found;
+    for (size_t i = from; i < calls.size(); ++i)
+        if (calls[i].method == method)
+            found.push_back(calls[i]);
+    return found;
 }
 
 SIZE SurfaceSize(const FakeSurface& surface)
@@ -353,6 +367,10 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         // The first GetDC measures the text, the second draws it.
         {"the text not drawn", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 2, 1); },
          {kTextFailed}, true},
+        // Two steps of one set-up fail: the one box names the first.
+        {"no work surface and no text surface",
+         [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 3, 2).MustFire(); },
+         {L"Failed creating DirectDraw Surface"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -390,6 +408,57 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         }
         const std::vector<std::wstring> texts = BoxTexts();
         EXPECT_EQ(c.boxes, std::vector<std::wstring>(texts.begin() + nBoxes, texts.end()));
+        ExpectAllReleased();
+    }
+}
+
+// A mode change that a frame notices sets up anew. When that set-up fails,
+// the user is told once, the frame is not drawn (its time is not even read),
+// nothing is presented, and the next size change brings the rings back.
+TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSizeChangeDrawsAgain)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        int nth;
+    };
+    const Case cases[] = {
+        {"no DirectDraw object", "DirectDrawCreateEx", 1},
+        // A primary surface without a back buffer: a screen that is not open.
+        {"no back buffer", kCreateSurface, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        const size_t nBoxes = boxes.Seen().size();
+        {
+            CVelmoraTestDlg dlg;
+            RunDialog(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE).MustFire();
+                fake.Fail(c.method, DDERR_GENERIC, c.nth).MustFire();
+                const size_t nBlts = fake.Count("IDirectDrawSurface7::Blt");
+                ScriptTicks({0, 2});
+
+                Repaint(hWnd);
+
+                EXPECT_FALSE(dlg.m_Screen.IsOpen());
+                EXPECT_EQ(0u, fake.Count("GetTickCount")) << "a frame drawn on a screen that is not open";
+                EXPECT_EQ(nBlts, fake.Count("IDirectDrawSurface7::Blt")) << "a frame filled or presented";
+
+                ResizeClient(hWnd, 330, 210);
+
+                ASSERT_TRUE(dlg.m_Screen.IsOpen());
+                ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+                const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
+                                                      "time:    2ms");
+                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, fake.DisplayFormat().Describe()),
+                                                   &expectedText));
+            });
+        }
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(std::vector<std::wstring>{L"Failed initializing DirectDraw"},
+                  std::vector<std::wstring>(texts.begin() + nBoxes, texts.end()));
         ExpectAllReleased();
     }
 }
@@ -490,6 +559,60 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
     }
     fake.SetSurfaceFont(nullptr);
     ::DeleteObject(hSurfaceFont);
+}
+
+// However small the client area, the text shows as far as it fits from
+// (20, 20) on: the copy is cut at the back buffer's right and bottom edges. A
+// client area that holds the whole surface gets it copied whole, without a
+// source rectangle; one with no room right of or below the corner gets no copy.
+TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
+{
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        CFreeSizing freeSizing(hWnd);
+        ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+        const SIZE surface = SurfaceSize(*TextSurfaceOf(dlg));
+        const LONG textWidth = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), "time:    5ms").cx;
+        // A frame's text is narrower than the surface, which holds the widest.
+        ASSERT_LT(textWidth, surface.cx);
+        const LONG wide = 20 + surface.cx + 30, high = 20 + surface.cy + 30;
+        const SIZE clients[] = {
+            {1, high}, {20, high}, {21, high}, {20 + textWidth, high},
+            {20 + surface.cx - 1, high}, {20 + surface.cx, high}, {20 + surface.cx + 1, high},
+            {wide, 1}, {wide, 20}, {wide, 21}, {wide, 20 + surface.cy - 1}, {wide, 20 + surface.cy},
+            {1, 1}, {21, 21}, {20 + textWidth, 20 + surface.cy - 1},
+        };
+        for (const SIZE& client : clients) {
+            SCOPED_TRACE(testing::Message() << "client " << client.cx << "x" << client.cy);
+            SetClientSize(hWnd, client.cx, client.cy);
+            const SIZE granted = ClientSize(hWnd);
+            ASSERT_EQ(client.cx, granted.cx);
+            ASSERT_EQ(client.cy, granted.cy);
+            ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+            const size_t from = fake.Calls().size();
+            ScriptTicks({0, 5});
+
+            Repaint(hWnd);
+
+            const RECT fits = {0, 0, std::min(surface.cx, client.cx - 20), std::min(surface.cy, client.cy - 20)};
+            const std::vector<FakeCall> blits = CallsOf(kBltFast, from);
+            const bool bNothingFits = fits.right <= 0 || fits.bottom <= 0;
+            ASSERT_EQ(bNothingFits ? 0u : 1u, blits.size()) << (blits.empty() ? "" : blits[0].ToString());
+            if (!bNothingFits) {
+                const bool bWhole = fits.right == surface.cx && fits.bottom == surface.cy;
+                EXPECT_EQ(!bWhole, blits[0].hasSrcRect);
+                if (!bWhole) {
+                    EXPECT_EQ(fits, blits[0].srcRect);
+                }
+            }
+            // The text as the surface holds it uncut, put over the rings as
+            // far as the client area reaches.
+            const auto expectedText = TextPicture(fake.DisplayFormat(), surface, "time:    5ms");
+            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(client, 17, fake.DisplayFormat().Describe()),
+                                               &expectedText));
+        }
+    });
 }
 
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
