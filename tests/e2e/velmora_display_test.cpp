@@ -8,11 +8,13 @@
 #include "windowinfo.h"
 
 // Another program changes the display's mode under the running program, at
-// the display's own depth: the display grows and the window is moved past its
-// old edges, it shrinks and the window reaches past its new edges, and it goes
-// back to the start's mode with the window past those edges. After each change
-// and one wheel notch, the part of the client area on the screen shows the
-// rings of the new frame, pixel for pixel.
+// the display's own depth (on Wine's desktop over a 24-bit X display, a change
+// to 16 bits reaches only the program that makes it: the others are told of
+// it and go on drawing at 32). The display grows and the window is moved past
+// its old edges, it shrinks and the window reaches past its new edges, and it
+// goes back to the start's mode with the window past those edges. After each
+// change and one wheel notch, the part of the client area on the screen shows
+// the rings of the new frame, pixel for pixel.
 TEST_F(VelmoraTest, ADisplayModeChangeRedrawsTheWholeVisiblePartInTheNewMode)
 {
     DisplayMode mode;
