@@ -56,10 +56,10 @@ void CFrameBenchDlg::TimeSteps(double seconds[kStepCount])
         UnlockSurface();
     t[kText] = Now();
     if (m_pTextSurface)
-        m_pTextSurface->PrintText(nullptr, text, 0, 0, 0x000000, 0x00FFFF);
+        m_pTextSurface->PrintText(nullptr, text, 0, 0, kFrameTextBackground, kFrameTextForeground);
     t[kCopy] = Now();
     if (m_pTextSurface)
-        m_Screen.DrawSurfaceAt(20, 20, m_pTextSurface, nullptr);
+        m_Screen.DrawSurfaceAt(kFrameTextX, kFrameTextY, m_pTextSurface, nullptr);
     t[kPresent] = Now();
     m_Screen.ShowBackBuffer();
     t[kStepCount] = Now();

@@ -91,6 +91,8 @@ TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
         {12345, "time: 12345ms"},
         // Read as signed.
         {0xFFFFFFFF, "time:   -1ms"},
+        // The text surface is sized for this one.
+        {0x80000000, kWidestFrameTime},
     };
     for (const Case& c : cases) {
         char text[128];
