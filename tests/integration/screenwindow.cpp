@@ -1,5 +1,7 @@
 #include "screenwindow.h"
 
+#include "messagepump.h"
+
 namespace {
 const char kClassName[] = "VelmoraScreenWindow";
 }
@@ -31,19 +33,6 @@ SIZE ScreenWindow::ClientSize() const
     GetClientRect(m_hWnd, &rc);
     SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
     return size;
-}
-
-void ScreenWindow::PumpMessages(DWORD dwMilliseconds)
-{
-    const DWORD dwStart = GetTickCount();
-    while (GetTickCount() - dwStart < dwMilliseconds) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
 }
 
 LRESULT CALLBACK ScreenWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -13,9 +13,10 @@
 #include "importpatch.h"
 #include "initialisedrun.h"
 #include "messageboxwatcher.h"
+#include "messagepump.h"
 #include "runguard.h"
-#include "screencapture.h"
 #include "screenframe.h"
+#include "screenpicture.h"
 #include "stressdlg.h"
 #include "surfacecount.h"
 #include "windowsteps.h"
@@ -158,17 +159,12 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
         Repaint(hWnd);
         EXPECT_FALSE(dlg.Screen().IsOpen());
 
-        // What the screen shows inside the front window, after Wine has had its time.
-        const DWORD dwEnd = ::GetTickCount() + 300;
-        while (::GetTickCount() < dwEnd) {
-            MSG msg;
-            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                ::DispatchMessageW(&msg);
-            ::Sleep(10);
-        }
-        CScreenCapture shot(front);
+        // What the screen shows inside the front window, after Wine has had
+        // its time; each channel within a step of a 5-6-5 display's.
+        PumpMessages(300);
         const RECT all = {0, 0, front.right - front.left, front.bottom - front.top};
-        EXPECT_EQ(all.right * all.bottom, shot.Count(all, kFront)) << "the front window was painted over";
+        EXPECT_EQ(all.right * all.bottom, ScreenPicture(front, Rgb888Format()).Count(all, kFront, 8))
+            << "the front window was painted over";
 
         g_bClipperFails = false;
         ::DestroyWindow(hFront);
