@@ -1,5 +1,6 @@
 #include "ddscreen.h"
 
+#include <algorithm>
 #include <cstring>
 #include <new>
 
@@ -134,7 +135,7 @@ void FitWindow(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
 
 CDDScreen::CDDScreen()
     : m_pDirectDraw(nullptr), m_pPrimarySurface(nullptr), m_pBackSurface(nullptr),
-      m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0},
+      m_dwBackWidth(0), m_dwBackHeight(0), m_hTargetWnd(nullptr), m_rcClientOnScreen{0, 0, 0, 0}, m_rcPrimary{0, 0, 0, 0},
       m_rcPresentBounds{0, 0, 0, 0}, m_bOpen(false)
 {
 }
@@ -151,6 +152,8 @@ HRESULT CDDScreen::ReleaseAll()
         m_pBackSurface->Release();
         m_pBackSurface = nullptr;
     }
+    m_dwBackWidth = 0;
+    m_dwBackHeight = 0;
     if (m_pPrimarySurface) {
         m_pPrimarySurface->Release();
         m_pPrimarySurface = nullptr;
@@ -192,6 +195,8 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
     desc.dwHeight = dwHeight;
     if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pBackSurface, nullptr)))
         return E_FAIL;
+    m_dwBackWidth = dwWidth;
+    m_dwBackHeight = dwHeight;
 
     IDirectDrawClipper* pClipper = nullptr;
     if (FAILED(m_pDirectDraw->CreateClipper(0, &pClipper, nullptr)))
@@ -295,7 +300,24 @@ HRESULT CDDScreen::DrawSurfaceAt(DWORD x, DWORD y, CDDSurface* pSurface, RECT* p
 {
     if (!pSurface)
         return E_INVALIDARG;
-    return DrawSurfaceAt(x, y, pSurface->SurfaceInterface(), pSrcRect, DDBLTFAST_NOCOLORKEY);
+    if (!m_pBackSurface)
+        return E_POINTER;
+
+    // A fast blit never clips: one that reaches past the back buffer is
+    // refused whole, and nothing of the surface would show. It gets the part
+    // that fits instead. A surface whose size was never read counts as 0 x 0
+    // and goes whole, as asked.
+    if (x >= m_dwBackWidth || y >= m_dwBackHeight)
+        return DD_OK;
+    const DDSURFACEDESC2& desc = pSurface->Desc();
+    RECT rcPart = pSrcRect ? *pSrcRect : RECT{0, 0, LONG(desc.dwWidth), LONG(desc.dwHeight)};
+    const LONG nRight = std::min<LONG>(rcPart.right, rcPart.left + LONG(m_dwBackWidth - x));
+    const LONG nBottom = std::min<LONG>(rcPart.bottom, rcPart.top + LONG(m_dwBackHeight - y));
+    if (nRight == rcPart.right && nBottom == rcPart.bottom)
+        return DrawSurfaceAt(x, y, pSurface->SurfaceInterface(), pSrcRect, DDBLTFAST_NOCOLORKEY);
+    rcPart.right = nRight;
+    rcPart.bottom = nBottom;
+    return DrawSurfaceAt(x, y, pSurface->SurfaceInterface(), &rcPart, DDBLTFAST_NOCOLORKEY);
 }
 
 HRESULT CDDScreen::DrawSurfaceAt(DWORD x, DWORD y, IDirectDrawSurface7* pSurface, RECT* pSrcRect,

@@ -25,7 +25,11 @@ public:
     HRESULT NewTextSurface(CDDSurface** ppSurface, HFONT hFont, const char* pszText,
                            COLORREF crBackground, COLORREF crForeground);
     HRESULT ShowBackBuffer();
+    // Copies the surface, or the part pSrcRect of it, opaquely to (x, y) of
+    // the back buffer, cut at the back buffer's right and bottom edges. Where
+    // nothing fits nothing is copied; a copy that fits whole goes as asked.
     HRESULT DrawSurfaceAt(DWORD x, DWORD y, CDDSurface* pSurface, RECT* pSrcRect);
+    // The fast blit itself, with the rectangle and flags as they are.
     HRESULT DrawSurfaceAt(DWORD x, DWORD y, IDirectDrawSurface7* pSurface, RECT* pSrcRect,
                           DWORD dwFlags);
     HRESULT FillBackBuffer(DWORD dwColour);
@@ -44,6 +48,8 @@ private:
     IDirectDraw7* m_pDirectDraw;
     IDirectDrawSurface7* m_pPrimarySurface;
     IDirectDrawSurface7* m_pBackSurface;
+    DWORD m_dwBackWidth;  // the back buffer's size, as it was made
+    DWORD m_dwBackHeight;
     HWND m_hTargetWnd;
     RECT m_rcClientOnScreen;
     RECT m_rcPrimary;  // the primary surface's bounds, read when it is made

@@ -219,6 +219,16 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
 }
 
+// A client area narrower than the timing text's surface, which is sized for
+// the widest time, still shows the text from its start, cut at the right edge.
+TEST_F(VelmoraTest, AClientNarrowerThanTheTextSurfaceShowsTheStartOfTheText)
+{
+    velmora.SetClientSize(130, 100);
+    ASSERT_TRUE(WaitUntil([&] { return ClientSize(hMain).cx == 130 && ClientSize(hMain).cy == 100; }))
+        << "client " << ClientSize(hMain).cx << "x" << ClientSize(hMain).cy << ", not 130x100";
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+}
+
 // The system's own sizing loop, driven with the mouse on the frame's corner.
 TEST_F(VelmoraTest, DraggingTheFramesCornerResizesAndTheRingsFitTheFinalSize)
 {

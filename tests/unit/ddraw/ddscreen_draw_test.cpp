@@ -511,4 +511,62 @@ TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesOpaquelyWithoutWaiting)
     EXPECT_EQ(DWORD(DDBLTFAST_WAIT), second.flags);
 }
 
+
+// A fast blit would refuse a copy that reaches past the back buffer: the
+// surface's part that fits goes instead, cut at the right and bottom edges;
+// one that fits goes as asked, and nothing goes where nothing fits.
+TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesThePartThatFitsTheBackBuffer)
+{
+    struct Case {
+        const char* what;
+        POINT at;
+        const RECT* pAsked;  // the caller's source rectangle; null: the whole 8x6 surface
+        const RECT* pSent;   // the source rectangle the blit gets; null: none
+        bool bCopied;
+    };
+    const RECT rightPart = {2, 1, 7, 5}, rightPartCut = {2, 1, 5, 5};
+    const RECT cutRight = {0, 0, 5, 6}, cutBottom = {0, 0, 8, 2}, cutBoth = {0, 0, 1, 1};
+    const Case cases[] = {
+        {"touching both edges", {152, 94}, nullptr, nullptr, true},
+        {"past the right edge", {155, 10}, nullptr, &cutRight, true},
+        {"past the bottom edge", {20, 98}, nullptr, &cutBottom, true},
+        {"one pixel in the corner", {159, 99}, nullptr, &cutBoth, true},
+        {"a part past the right edge", {157, 0}, &rightPart, &rightPartCut, true},
+        {"a part that fits", {155, 0}, &rightPart, &rightPart, true},
+        {"at the right edge", {160, 10}, nullptr, nullptr, false},
+        {"at the bottom edge", {10, 100}, nullptr, nullptr, false},
+    };
+    CDDScreen screen;
+    Open(screen);
+    CDDSurface* pSurface = nullptr;
+    ASSERT_EQ(S_OK, screen.NewSurface(&pSurface, 8, 6));
+    std::unique_ptr<CDDSurface> owner(pSurface);
+    FakeSurface& source = *fake.Surface(pSurface->SurfaceInterface());
+    Paint(source.Bitmap());
+    const Picture painted = source.Bitmap().ToPicture();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        Back(screen).Bitmap().Fill({0, 0, 160, 100}, 0x123456);
+        Picture expected = Back(screen).Bitmap().ToPicture();
+        fake.ClearLog();
+        RECT asked = c.pAsked ? *c.pAsked : RECT{};
+
+        EXPECT_EQ(S_OK, screen.DrawSurfaceAt(c.at.x, c.at.y, pSurface, c.pAsked ? &asked : nullptr));
+
+        if (!c.bCopied) {
+            EXPECT_THAT(fake.Calls(), IsEmpty());
+        } else {
+            EXPECT_THAT(fake.CallNames(), ElementsAre(fake.CallName(screen.BackBuffer(), "BltFast")));
+            const FakeCall& blt = fake.Calls().back();
+            EXPECT_EQ(DWORD(c.at.x), blt.x);
+            EXPECT_EQ(DWORD(c.at.y), blt.y);
+            EXPECT_EQ(c.pSent != nullptr, blt.hasSrcRect);
+            if (c.pSent) {
+                EXPECT_EQ(*c.pSent, blt.srcRect);
+            }
+            expected.Put(painted.Part(c.pSent ? *c.pSent : RECT{0, 0, 8, 6}), c.at.x, c.at.y);
+        }
+        EXPECT_EQ("", Back(screen).Bitmap().ToPicture().DifferencesFrom(expected));
+    }
+}
 } // namespace

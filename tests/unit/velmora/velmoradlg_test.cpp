@@ -1,12 +1,15 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
+#include <algorithm>
 #include <cstring>
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "defaultrecorder.h"
 #include "fakesurface.h"
+#include "freesizing.h"
 #include "textpicture.h"
 #include "modaltask.h"
 #include "resource.h"
@@ -46,6 +49,17 @@ std::string PresentedDifferences(const CVelmoraTestDlg& dlg, Picture background,
 bool EndsWith(const std::string& text, const std::string& end)
 {
     return text.size() >= end.size() && text.compare(text.size() - end.size(), end.size(), end) == 0;
+}
+
+// The calls of the method in the log from index from on.
+std::vector<FakeCall> CallsOf(const std::string& method, size_t from)
+{
+    const std::vector<FakeCall>& calls = FakeDDraw::Instance().Calls();
+    std::vector<FakeCall> found;
+    for (size_t i = from; i < calls.size(); ++i)
+        if (calls[i].method == method)
+            found.push_back(calls[i]);
+    return found;
 }
 
 SIZE SurfaceSize(const FakeSurface& surface)
@@ -492,6 +506,60 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
     }
     fake.SetSurfaceFont(nullptr);
     ::DeleteObject(hSurfaceFont);
+}
+
+// However small the client area, the text shows as far as it fits from
+// (20, 20) on: the copy is cut at the back buffer's right and bottom edges. A
+// client area that holds the whole surface gets it copied whole, without a
+// source rectangle; one with no room right of or below the corner gets no copy.
+TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
+{
+    CVelmoraTestDlg dlg;
+    RunDialog(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        CFreeSizing freeSizing(hWnd);
+        ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+        const SIZE surface = SurfaceSize(*TextSurfaceOf(dlg));
+        const LONG textWidth = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), "time:    5ms").cx;
+        // A frame's text is narrower than the surface, which holds the widest.
+        ASSERT_LT(textWidth, surface.cx);
+        const LONG wide = 20 + surface.cx + 30, high = 20 + surface.cy + 30;
+        const SIZE clients[] = {
+            {1, high}, {20, high}, {21, high}, {20 + textWidth, high},
+            {20 + surface.cx - 1, high}, {20 + surface.cx, high}, {20 + surface.cx + 1, high},
+            {wide, 1}, {wide, 20}, {wide, 21}, {wide, 20 + surface.cy - 1}, {wide, 20 + surface.cy},
+            {1, 1}, {21, 21}, {20 + textWidth, 20 + surface.cy - 1},
+        };
+        for (const SIZE& client : clients) {
+            SCOPED_TRACE(testing::Message() << "client " << client.cx << "x" << client.cy);
+            SetClientSize(hWnd, client.cx, client.cy);
+            const SIZE granted = ClientSize(hWnd);
+            ASSERT_EQ(client.cx, granted.cx);
+            ASSERT_EQ(client.cy, granted.cy);
+            ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+            const size_t from = fake.Calls().size();
+            ScriptTicks({0, 5});
+
+            Repaint(hWnd);
+
+            const RECT fits = {0, 0, std::min(surface.cx, client.cx - 20), std::min(surface.cy, client.cy - 20)};
+            const std::vector<FakeCall> blits = CallsOf(kBltFast, from);
+            const bool bNothingFits = fits.right <= 0 || fits.bottom <= 0;
+            ASSERT_EQ(bNothingFits ? 0u : 1u, blits.size()) << (blits.empty() ? "" : blits[0].ToString());
+            if (!bNothingFits) {
+                const bool bWhole = fits.right == surface.cx && fits.bottom == surface.cy;
+                EXPECT_EQ(!bWhole, blits[0].hasSrcRect);
+                if (!bWhole) {
+                    EXPECT_EQ(fits, blits[0].srcRect);
+                }
+            }
+            // The text as the surface holds it uncut, put over the rings as
+            // far as the client area reaches.
+            const auto expectedText = TextPicture(fake.DisplayFormat(), surface, "time:    5ms");
+            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(client, 17, fake.DisplayFormat().Describe()),
+                                               &expectedText));
+        }
+    });
 }
 
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)

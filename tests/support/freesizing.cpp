@@ -2,7 +2,7 @@
 
 namespace {
 
-const wchar_t kProperty[] = L"Velmora.StressFreeSizing";
+const wchar_t kProperty[] = L"Velmora.FreeSizing";
 const LONG kLargest = 0x7FFF;
 
 } // namespace
