@@ -70,9 +70,8 @@ struct FrameRatios {
 FrameRatios TimeAtSize(int cx, int cy)
 {
     CFrameBenchDlg dlg;
-    theApp.m_pMainWnd = &dlg;
     FrameRatios ratios;
-    CModalTask task([&] {
+    RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, cx, cy);
         RECT rc;
@@ -139,8 +138,6 @@ FrameRatios TimeAtSize(int cx, int cy)
         ratios.ownOverCopy = own / copy;
         ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
     });
-    dlg.DoModal();
-    theApp.m_pMainWnd = nullptr;
     return ratios;
 }
 

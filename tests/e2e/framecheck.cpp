@@ -1,25 +1,15 @@
 #include "framecheck.h"
 
 #include "display.h"
-#include "picture.h"
+#include "expectedframe.h"
+#include "frametext.h"
 #include "screenpicture.h"
-#include "textonblack.h"
-
-namespace {
-
-// The program sizes its timing text's surface to the longest text of its
-// frame time, in its surfaces' default font (on Wine the screen's too), and
-// puts it at (20, 20) of the client area.
-const char kTimingTextTemplate[] = "time: -2147483648ms";
-const int kTimingTextAt = 20;
-
-} // namespace
 
 std::string FrameDifferences(HWND hWnd, int shift)
 {
     RECT client;
     ::GetClientRect(hWnd, &client);
-    const int width = client.right, height = client.bottom;
+    const SIZE size = {client.right, client.bottom};
     POINT origin = {0, 0};
     ::ClientToScreen(hWnd, &origin);
     ::OffsetRect(&client, origin.x, origin.y);
@@ -33,24 +23,13 @@ std::string FrameDifferences(HWND hWnd, int shift)
     const DDPIXELFORMAT pf = DisplayPixelFormat();
     const Picture shown = ScreenPicture(visible, pf);
     ::OffsetRect(&visible, -origin.x, -origin.y);
-    const Picture expected = RingPicture(SIZE{width, height}, static_cast<int8_t>(shift), pf).Part(visible);
 
-    // The timing text, as far as it lies on the screen.
-    const SIZE textSize = ScreenTextExtent(kTimingTextTemplate);
-    const RECT fullText = {kTimingTextAt, kTimingTextAt, kTimingTextAt + textSize.cx, kTimingTextAt + textSize.cy};
-    RECT text;
-    const bool bTextShown = ::IntersectRect(&text, &fullText, &visible) != FALSE;
-    ::OffsetRect(&text, -visible.left, -visible.top);
-
-    std::string differences = shown.DifferencesFrom(expected, text);
+    // The program sizes its text's surface to the widest text of its frame
+    // time in its surfaces' default font, which on Wine is the screen's too.
+    ExpectedFrame expected = ExpectedFrame::Rings(size, static_cast<int8_t>(shift), pf);
+    expected.ExpectTextOfSize(ScreenTextExtent(kWidestFrameTime));
+    const std::string differences = expected.DifferencesIn(shown, visible);
     if (!differences.empty())
-        return "rings at shift " + std::to_string(shift) + ": " + differences;
-    if (!bTextShown)
-        return std::string();
-
-    const uint32_t yellow = pf.dwRBitMask | pf.dwGBitMask;
-    differences = TextOnBlackInside(shown, text, yellow);
-    if (!differences.empty())
-        return "timing text: " + differences;
+        return "at shift " + std::to_string(shift) + ": " + differences;
     return std::string();
 }

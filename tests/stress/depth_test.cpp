@@ -72,12 +72,7 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
             EXPECT_EQ("", shown.DifferencesFromRings());
         } else {
             EXPECT_EQ(8u, pf.dwRGBBitCount);
-            EXPECT_EQ(0, shown.PixelsNotOf(RGB(0, 0, 0))) << "the frame keeps its fill";
-            long nYellow = 0;
-            for (LONG y = 20; y < 36; ++y)
-                for (LONG x = 20; x < 90; ++x)
-                    nYellow += shown.Pixel(x, y) == RGB(255, 255, 0);
-            EXPECT_GT(nYellow, 20) << "the timing text";
+            EXPECT_EQ("", shown.DifferencesFromFill()) << "the frame keeps its fill, with the timing text";
         }
         // Only what the lock's description lacks is reported.
         for (const std::string& condition : g_asserts)

@@ -11,9 +11,9 @@
 
 #include "clientsize.h"
 #include "importpatch.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "messagepump.h"
+#include "modaltask.h"
 #include "runguard.h"
 #include "screenframe.h"
 #include "screenpicture.h"
@@ -95,7 +95,7 @@ protected:
         {
             CMessageBoxWatcher watcher;
             CStressDlg dlg;
-            RunInitialised(dlg, [&] {
+            RunModal(dlg, [&] {
                 steps(dlg);
                 SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
             });

@@ -2,10 +2,10 @@
 
 #include "clientsize.h"
 #include "ddsurface.h"
+#include "expectedframe.h"
 #include "fakeddraw.h"
 #include "fakeframe.h"
 #include "fakesurface.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
 #include "picture.h"
@@ -46,7 +46,7 @@ CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
             if (hook == CStressDlg::kRender && bAfter)
                 CheckFrame(dlg, nRenderStart);
         };
-        RunInitialised(dlg, [&] { Play(dlg); });
+        RunModal(dlg, [&] { Play(dlg); });
         for (const CMessageBoxWatcher::Box& box : watcher.Seen())
             m_outcome.messages.push_back(box.text);
     }
@@ -136,26 +136,27 @@ void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
     }
 
     const Picture frame = pBack->Bitmap().ToPicture();
+    const RECT rcWhole = {0, 0, frame.Width(), frame.Height()};
+    const SIZE client = ClientSize(dlg.GetSafeHwnd());
+    ExpectedFrame expected(SIZE{frame.Width(), frame.Height()}, frame.Format());
+    if (bLocked)
+        expected.DrawRings(client, static_cast<int8_t>(dlg.RingShift()));
     const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
-    const RECT rcText = pText ? TextRectOf(pText->Bitmap()) : RECT{0, 0, 0, 0};
+    if (bTextCopied && pText)
+        expected.PutText(pText->Bitmap().ToPicture());
+
     std::string fault;
     if (bLocked || bFilled) {
-        const SIZE client = ClientSize(dlg.GetSafeHwnd());
-        Picture expected(frame.Width(), frame.Height(), frame.Format());
-        if (bLocked)
-            expected.DrawRings(client.cx, client.cy, static_cast<int8_t>(dlg.RingShift()));
         // Without the fill only the pixels that the rings reach are known.
-        const RECT rcKnown = bFilled ? RECT{0, 0, frame.Width(), frame.Height()}
-                                     : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
-        const std::string differences =
-            frame.Part(rcKnown).DifferencesFrom(expected.Part(rcKnown), bTextCopied ? rcText : RECT{0, 0, 0, 0});
+        const RECT rcKnown = bFilled ? rcWhole : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
+        const std::string differences = expected.DifferencesIn(frame.Part(rcKnown), rcKnown);
         if (!differences.empty())
             fault += (bLocked ? "not the rings: " : "not black: ") + differences;
     }
     if (bTextCopied) {
-        const Picture text = pText->Bitmap().ToPicture();
-        const std::string differences = frame.Part(rcText).DifferencesFrom(
-            text.Part(RECT{0, 0, frame.Width() - rcText.left, frame.Height() - rcText.top}));
+        RECT rcText;
+        ::IntersectRect(&rcText, &expected.TextRect(), &rcWhole);
+        const std::string differences = expected.DifferencesIn(frame.Part(rcText), rcText);
         if (!differences.empty())
             fault += (fault.empty() ? "" : "; ") + std::string("not the text: ") + differences;
     }

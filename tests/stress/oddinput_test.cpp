@@ -25,7 +25,7 @@ namespace {
 // Runs the dialog with test steps inside its loop and closes it after them.
 // Expects the screen to show the rings at the end, every CDDSurface object
 // gone afterwards, and the message boxes given.
-void RunDialog(const std::vector<std::wstring>& expectedBoxes, const std::function<void(CStressDlg&)>& steps)
+void RunSession(const std::vector<std::wstring>& expectedBoxes, const std::function<void(CStressDlg&)>& steps)
 {
     CRunGuard guard(240000);
     guard.Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -55,7 +55,7 @@ uint32_t Scramble(uint32_t n)
 
 TEST(OddInput, SizeAndMoveMessagesWithArbitraryValues)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CStressDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         CMessageCounter counter(hWnd);
@@ -75,7 +75,7 @@ TEST(OddInput, SizeAndMoveMessagesWithArbitraryValues)
 
 TEST(OddInput, WheelDeltasAcrossTheirWholeRange)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CStressDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         // Every 61st delta, and those at the ends and around 0 and one notch.
@@ -100,7 +100,7 @@ TEST(OddInput, ArbitrarySystemCommands)
     // screen saver). The About entry's ids open the About box, closed again.
     const UINT kLeftOut[] = {SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_MOUSEMENU, SC_KEYMENU,
                              SC_RESTORE, SC_TASKLIST, SC_SCREENSAVE, SC_CONTEXTHELP};
-    RunDialog({}, [&](CStressDlg& dlg) {
+    RunSession({}, [&](CStressDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         RECT rcBefore;
@@ -133,7 +133,7 @@ TEST(OddInput, ArbitrarySystemCommands)
 
 TEST(OddInput, PaintsWhileMinimised)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CStressDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SystemCommand(hWnd, SC_MINIMIZE);
         const int nFramesMinimised = dlg.Renders();
@@ -168,7 +168,7 @@ TEST(OddInput, ClientAreasOfNoWidthNoHeightAndOnePixel)
     std::vector<std::wstring> expectedBoxes;
     for (const Case& c : cases)
         expectedBoxes.insert(expectedBoxes.end(), c.nBoxes, L"Failed initializing DirectDraw");
-    RunDialog(expectedBoxes, [&](CStressDlg& dlg) {
+    RunSession(expectedBoxes, [&](CStressDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         for (const Case& c : cases) {

@@ -5,9 +5,9 @@
 #include <algorithm>
 
 #include "guiobjects.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "messagecounter.h"
+#include "modaltask.h"
 #include "screenframe.h"
 #include "stressdlg.h"
 #include "windowsteps.h"
@@ -30,7 +30,7 @@ CStorm::Outcome CStorm::Run(const Plan& plan, const std::function<void(CStressDl
     Outcome outcome;
     CMessageBoxWatcher watcher;  // none is expected; it keeps a stray one from hanging the storm
     CStressDlg dlg;
-    RunInitialised(dlg, [&] {
+    RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const int nFramesBefore = dlg.Renders();
         CMessageCounter counter(hWnd);

@@ -1,7 +1,7 @@
 #include "stresssession.h"
 
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
+#include "modaltask.h"
 #include "stressdlg.h"
 #include "surfacecount.h"
 
@@ -14,7 +14,7 @@ void CStressSession::Run(const std::function<void(CStressDlg&)>& step)
 {
     CMessageBoxWatcher watcher;
     CStressDlg dlg;
-    RunInitialised(dlg, [&] { step(dlg); });
+    RunModal(dlg, [&] { step(dlg); });
     for (const CMessageBoxWatcher::Box& box : watcher.Seen())
         m_boxes.push_back(box.text);
 }

@@ -1,7 +1,5 @@
 #include "dialogtest.h"
 
-#include "dialog.h"
-
 std::vector<std::wstring> DialogTest::BoxTexts() const
 {
     std::vector<std::wstring> texts;
@@ -20,35 +18,6 @@ std::vector<std::string> DialogTest::Trace(size_t from, const std::set<std::stri
             trace.push_back(calls[i].method);
     }
     return trace;
-}
-
-namespace {
-
-CDialog* g_pDialog = nullptr;
-const std::function<void()>* g_pStep = nullptr;
-
-// A message box shown during the initialisation runs a loop of its own: the
-// step waits for the dialog's loop, which runs once the dialog is shown.
-void CALLBACK RunStep(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDEvent, DWORD /*dwTime*/)
-{
-    if (!::IsWindowVisible(g_pDialog->GetSafeHwnd()))
-        return;
-    ::KillTimer(nullptr, nIDEvent);
-    (*g_pStep)();
-    g_pDialog->EndDialog(IDOK);
-}
-
-} // namespace
-
-void RunDialog(CDialog& dlg, const std::function<void()>& step)
-{
-    g_pDialog = &dlg;
-    g_pStep = &step;
-    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunStep);
-    dlg.DoModal();
-    ::KillTimer(nullptr, nTimer);
-    g_pDialog = nullptr;
-    g_pStep = nullptr;
 }
 
 void Repaint(HWND hWnd)

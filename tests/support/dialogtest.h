@@ -1,7 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
 #include <ostream>
 #include <set>
 #include <string>
@@ -10,6 +9,7 @@
 #include "clientsize.h"
 #include "fakeddrawtest.h"
 #include "messageboxwatcher.h"
+#include "modaltask.h"
 
 // A test of a DirectDraw dialog on the fake: every message box the test
 // provokes is read and closed, and the fake's reference checks run at the end.
@@ -24,12 +24,6 @@ protected:
 
     CMessageBoxWatcher boxes;
 };
-
-class CDialog;
-
-// Runs dlg modally with step inside its loop, once it is shown, and ends it
-// afterwards, also when a failed assertion left the step early.
-void RunDialog(CDialog& dlg, const std::function<void()>& step);
 
 // Rectangles compared and printed by GoogleTest assertions.
 inline bool operator==(const RECT& a, const RECT& b)

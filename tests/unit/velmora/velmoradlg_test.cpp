@@ -10,6 +10,7 @@
 #include "defaultrecorder.h"
 #include "fakesurface.h"
 #include "freesizing.h"
+#include "presentedframe.h"
 #include "textpicture.h"
 #include "modaltask.h"
 #include "resource.h"
@@ -32,18 +33,6 @@ using VelmoraDialogTest = VelmoraDlgTest;
 FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
 {
     return dlg.m_pTextSurface ? FakeDDraw::Instance().Surface(dlg.m_pTextSurface->SurfaceInterface()) : nullptr;
-}
-
-// How the dialog's client area on the display differs from background with
-// the text surface's picture over it at (20, 20), when there is one.
-std::string PresentedDifferences(const CVelmoraTestDlg& dlg, Picture background, const Picture* pText)
-{
-    const FakeBitmap* pDisplay = FakeDDraw::Instance().Display();
-    if (!pDisplay)
-        return "nothing presented";
-    if (pText)
-        background.Put(*pText, 20, 20);
-    return pDisplay->ToPicture(ClientOnScreen(dlg.GetSafeHwnd())).DifferencesFrom(background);
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -138,7 +127,7 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
         {
             CDefaultRecorder recorder({WM_PAINT});
             CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
@@ -166,7 +155,9 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 const auto expectedText = TextPicture(c.format, SurfaceSize(text), c.text);
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, c.format.Describe()), &expectedText));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, c.format.Describe());
+                expected.PutText(expectedText);
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
             });
         }
         ExpectAllReleased();
@@ -190,7 +181,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
     };
     CDefaultRecorder recorder({WM_MOUSEWHEEL});
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
         for (const Case& c : cases) {
@@ -216,10 +207,9 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
                 EXPECT_EQ(wParam, recorder.Calls()[i].wParam);
                 EXPECT_EQ(lParam, recorder.Calls()[i].lParam);
             }
-            const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
-                                                  "time:    0ms");
-            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe()),
-                                               &expectedText));
+            ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe());
+            expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    0ms"));
+            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
         }
 
         dlg.m_nRingShift = 17;
@@ -234,7 +224,7 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
     const SIZE icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
     CDefaultRecorder recorder({WM_ICONERASEBKGND, WM_PAINT});
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
 
@@ -303,7 +293,7 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
     const Case cases[] = {{16, true}, {19, true}, {32, false}};
     CDefaultRecorder recorder({WM_SYSCOMMAND});
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.nID);
             std::wstring caption;
@@ -378,24 +368,25 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         IDirectDrawSurface7* pText = nullptr;
         {
             CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd()));
                 ASSERT_EQ(c.bSurface, dlg.m_pTextSurface != nullptr);
                 if (!dlg.m_Screen.BackBuffer())
                     return;
                 ScriptTicks({7, 7});
                 Repaint(dlg.GetSafeHwnd());
-                const auto rings = RingPicture(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
+                ExpectedFrame expected =
+                    ExpectedFrame::Rings(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
                 if (c.bSurface) {
                     pText = dlg.m_pTextSurface->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
                     const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    0ms");
                     EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                    EXPECT_EQ("", PresentedDifferences(dlg, rings, &expectedText));
+                    expected.PutText(expectedText);
                 } else {
                     EXPECT_EQ(0u, fake.Count(kBltFast));
-                    EXPECT_EQ("", PresentedDifferences(dlg, rings, nullptr));
                 }
+                EXPECT_EQ("", PresentedDifferences(dlg.GetSafeHwnd(), expected));
             });
             EXPECT_EQ(nullptr, dlg.m_pTextSurface);
             // The text surface went with the window, before the DirectDraw object.
@@ -414,17 +405,15 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 {
     fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 1, FakeDDraw::kForever);
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ScriptTicks({100, 105});
 
         Repaint(hWnd);
 
-        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
-                                              "time:    5ms");
-        const SIZE client = ClientSize(hWnd);
-        const Picture black(client.cx, client.cy, fake.DisplayFormat().Describe());
-        EXPECT_EQ("", PresentedDifferences(dlg, black, &expectedText));
+        ExpectedFrame black(ClientSize(hWnd), fake.DisplayFormat().Describe());
+        black.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    5ms"));
+        EXPECT_EQ("", PresentedDifferences(hWnd, black));
         EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
@@ -433,7 +422,7 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 {
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         Wheel(dlg, WHEEL_DELTA);
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
@@ -448,9 +437,9 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
         EXPECT_EQ(0u, pOldText->Refs());
         EXPECT_EQ(fake.DirectDraw(dlg.m_Screen.DirectDrawObject()), pText->Owner());
         // The frame of the resize, on the new text surface.
-        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms");
-        EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 18, fake.DisplayFormat().Describe()),
-                                           &expectedText));
+        ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 18, fake.DisplayFormat().Describe());
+        expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms"));
+        EXPECT_EQ("", PresentedDifferences(hWnd, expected));
     });
 }
 
@@ -479,7 +468,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
         fake.SetSurfaceFont(hFont);
         {
             CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 for (DWORD dwElapsed : elapsed) {
@@ -498,8 +487,9 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 
                 const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    5ms");
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, fake.DisplayFormat().Describe()),
-                                                   &expectedText));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                expected.PutText(expectedText);
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
             });
         }
         ExpectAllReleased();
@@ -515,7 +505,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 {
     CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         ASSERT_NE(nullptr, TextSurfaceOf(dlg));
@@ -523,12 +513,13 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
         const LONG textWidth = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), "time:    5ms").cx;
         // A frame's text is narrower than the surface, which holds the widest.
         ASSERT_LT(textWidth, surface.cx);
-        const LONG wide = 20 + surface.cx + 30, high = 20 + surface.cy + 30;
+        const LONG x = kFrameTextX, y = kFrameTextY;
+        const LONG wide = x + surface.cx + 30, high = y + surface.cy + 30;
         const SIZE clients[] = {
-            {1, high}, {20, high}, {21, high}, {20 + textWidth, high},
-            {20 + surface.cx - 1, high}, {20 + surface.cx, high}, {20 + surface.cx + 1, high},
-            {wide, 1}, {wide, 20}, {wide, 21}, {wide, 20 + surface.cy - 1}, {wide, 20 + surface.cy},
-            {1, 1}, {21, 21}, {20 + textWidth, 20 + surface.cy - 1},
+            {1, high}, {x, high}, {x + 1, high}, {x + textWidth, high},
+            {x + surface.cx - 1, high}, {x + surface.cx, high}, {x + surface.cx + 1, high},
+            {wide, 1}, {wide, y}, {wide, y + 1}, {wide, y + surface.cy - 1}, {wide, y + surface.cy},
+            {1, 1}, {x + 1, y + 1}, {x + textWidth, y + surface.cy - 1},
         };
         for (const SIZE& client : clients) {
             SCOPED_TRACE(testing::Message() << "client " << client.cx << "x" << client.cy);
@@ -542,7 +533,7 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 
             Repaint(hWnd);
 
-            const RECT fits = {0, 0, std::min(surface.cx, client.cx - 20), std::min(surface.cy, client.cy - 20)};
+            const RECT fits = {0, 0, std::min(surface.cx, client.cx - x), std::min(surface.cy, client.cy - y)};
             const std::vector<FakeCall> blits = CallsOf(kBltFast, from);
             const bool bNothingFits = fits.right <= 0 || fits.bottom <= 0;
             ASSERT_EQ(bNothingFits ? 0u : 1u, blits.size()) << (blits.empty() ? "" : blits[0].ToString());
@@ -555,9 +546,9 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
             }
             // The text as the surface holds it uncut, put over the rings as
             // far as the client area reaches.
-            const auto expectedText = TextPicture(fake.DisplayFormat(), surface, "time:    5ms");
-            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(client, 17, fake.DisplayFormat().Describe()),
-                                               &expectedText));
+            ExpectedFrame expected = ExpectedFrame::Rings(client, 17, fake.DisplayFormat().Describe());
+            expected.PutText(TextPicture(fake.DisplayFormat(), surface, "time:    5ms"));
+            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
         }
     });
 }
@@ -566,7 +557,7 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
 {
     CVelmoraTestDlg dlg;
     EXPECT_EQ(17, dlg.m_nRingShift);
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         HMENU hMenu = ::GetSystemMenu(hWnd, FALSE);
         const int nItems = ::GetMenuItemCount(hMenu);
