@@ -15,7 +15,7 @@
 #include "messagecounter.h"
 #include "runguard.h"
 #include "screenframe.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "stresssession.h"
 #include "windowsteps.h"
 
@@ -42,7 +42,7 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
     guard.Begin("depth " + std::to_string(DepthAsked()));
     const AssertReportFn pfnBefore = SetAssertReport(&RecordAssert);
     CStressSession session;
-    session.Run([&](CStressDlg& dlg) {
+    session.Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         HDC hdc = ::GetDC(nullptr);
         const int nBits = ::GetDeviceCaps(hdc, BITSPIXEL);

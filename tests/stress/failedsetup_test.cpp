@@ -17,7 +17,7 @@
 #include "runguard.h"
 #include "screenframe.h"
 #include "screenpicture.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 #include "windowsteps.h"
 
@@ -86,7 +86,7 @@ protected:
     }
 
     // Runs the dialog with the steps and closes it; returns the boxes' texts.
-    std::vector<std::wstring> Run(const std::function<void(CStressDlg&)>& steps)
+    std::vector<std::wstring> Run(const std::function<void(CObservedVelmoraDlg&)>& steps)
     {
         CRunGuard guard(60000);
         guard.Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -94,7 +94,7 @@ protected:
         std::vector<std::wstring> boxes;
         {
             CMessageBoxWatcher watcher;
-            CStressDlg dlg;
+            CObservedVelmoraDlg dlg;
             RunModal(dlg, [&] {
                 steps(dlg);
                 SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
@@ -116,10 +116,10 @@ TEST_F(FailedSetUpOnWine, AfterTheDirectDrawObjectFailedAtTheStartTheNextSizeCha
 {
     ASSERT_TRUE(m_patch.IsApplied());
     g_nCreateFailures = 1;
-    const std::vector<std::wstring> boxes = Run([](CStressDlg& dlg) {
-        ASSERT_FALSE(dlg.Screen().IsOpen());
+    const std::vector<std::wstring> boxes = Run([](CObservedVelmoraDlg& dlg) {
+        ASSERT_FALSE(dlg.m_Screen.IsOpen());
         SetClientSize(dlg.GetSafeHwnd(), 203, 151);
-        EXPECT_TRUE(dlg.Screen().IsOpen());
+        EXPECT_TRUE(dlg.m_Screen.IsOpen());
         EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
     });
     EXPECT_EQ(std::vector<std::wstring>{kInitFailed}, boxes);
@@ -132,7 +132,7 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
 {
     ASSERT_TRUE(m_patch.IsApplied());
     const COLORREF kFront = RGB(200, 40, 160);
-    const std::vector<std::wstring> boxes = Run([&](CStressDlg& dlg) {
+    const std::vector<std::wstring> boxes = Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 240, 180);
         ASSERT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
@@ -157,7 +157,7 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
         g_bClipperFails = true;
         SetClientSize(hWnd, 250, 190);
         Repaint(hWnd);
-        EXPECT_FALSE(dlg.Screen().IsOpen());
+        EXPECT_FALSE(dlg.m_Screen.IsOpen());
 
         // What the screen shows inside the front window, after Wine has had
         // its time; each channel within a step of a 5-6-5 display's.

@@ -6,14 +6,14 @@
 #include "fakeddraw.h"
 #include "fakesurface.h"
 #include "presentedframe.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 
-std::string DisplayDifferences(const CStressDlg& dlg)
+std::string DisplayDifferences(const CObservedVelmoraDlg& dlg)
 {
     // Read straight from the fake's bitmaps: asking the surfaces would add
     // calls to the log.
     const FakeDDraw& fake = FakeDDraw::Instance();
-    const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
+    const FakeSurface* pBack = fake.Surface(dlg.m_Screen.BackBuffer());
     const FakeSurface* pText = dlg.TextSurface() ? fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
     if (!pBack || !pText)
         return "no back buffer or text surface";

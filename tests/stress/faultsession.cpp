@@ -10,7 +10,7 @@
 #include "modaltask.h"
 #include "picture.h"
 #include "resource.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 #include "windowsteps.h"
 
@@ -35,15 +35,16 @@ CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
         m_fake.FailCallAt(answer.index, answer.hr);
     {
         CMessageBoxWatcher watcher;
-        CStressDlg dlg;
+        CObservedVelmoraDlg dlg;
         size_t nRenderStart = 0;
-        dlg.m_onHook = [&](CStressDlg::Hook hook, bool bAfter) {
-            static const char* const notes[][2] = {
-                {kRender, kRenderEnd}, {kInit, kInitEnd}, {kFree, kFreeEnd}};
-            m_fake.Note(notes[hook][bAfter]);
-            if (hook == CStressDlg::kRender && !bAfter)
+        dlg.m_onHook = [&](DialogHook hook, bool bAfter) {
+            // The notes that the judgement of a run reads (kRender, kRenderEnd, ...).
+            if (hook == DialogHook::kRestoreSurfaces)
+                return;
+            m_fake.Note((bAfter ? "/" : "") + std::string(HookName(hook)));
+            if (hook == DialogHook::kRender && !bAfter)
                 nRenderStart = m_fake.Calls().size();
-            if (hook == CStressDlg::kRender && bAfter)
+            if (hook == DialogHook::kRender && bAfter)
                 CheckFrame(dlg, nRenderStart);
         };
         RunModal(dlg, [&] { Play(dlg); });
@@ -56,7 +57,7 @@ CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
     return m_outcome;
 }
 
-void CFaultSession::Play(CStressDlg& dlg)
+void CFaultSession::Play(CObservedVelmoraDlg& dlg)
 {
     const HWND hWnd = dlg.GetSafeHwnd();
 
@@ -92,10 +93,10 @@ void CFaultSession::Play(CStressDlg& dlg)
     m_fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
     Repaint(hWnd);
     Step("lost at the lock");
-    m_fake.LoseSurface(dlg.Screen().BackBuffer());
+    m_fake.LoseSurface(dlg.m_Screen.BackBuffer());
     Repaint(hWnd);
     Step("lost at the present");
-    m_fake.LoseSurface(dlg.Screen().PrimarySurface());
+    m_fake.LoseSurface(dlg.m_Screen.PrimarySurface());
     Repaint(hWnd);
 
     m_outcome.nProbeBegin = m_fake.Calls().size();
@@ -103,7 +104,7 @@ void CFaultSession::Play(CStressDlg& dlg)
     SetClientSize(hWnd, 150, 110);
     Repaint(hWnd);
     m_outcome.nSurfacesAtProbe = LiveDDSurfaces() - m_nSurfacesBefore;
-    m_outcome.bDirectDrawAtProbe = dlg.Screen().DirectDrawObject() != nullptr;
+    m_outcome.bDirectDrawAtProbe = dlg.m_Screen.DirectDrawObject() != nullptr;
     if (m_outcome.bDirectDrawAtProbe)
         m_outcome.probeFault = DisplayDifferences(dlg);
     m_outcome.nProbeEnd = m_fake.Calls().size();
@@ -117,10 +118,10 @@ void CFaultSession::Step(const char* pszName)
     m_fake.Note(std::string("== ") + pszName);
 }
 
-void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
+void CFaultSession::CheckFrame(const CObservedVelmoraDlg& dlg, size_t nStart)
 {
-    const FakeSurface* pBack = m_fake.Surface(dlg.Screen().BackBuffer());
-    const int nBack = m_fake.IdOf(dlg.Screen().BackBuffer());
+    const FakeSurface* pBack = m_fake.Surface(dlg.m_Screen.BackBuffer());
+    const int nBack = m_fake.IdOf(dlg.m_Screen.BackBuffer());
     bool bFilled = false, bLocked = false, bTextCopied = false;
     const std::vector<FakeCall>& calls = m_fake.Calls();
     for (size_t i = nStart; i < calls.size(); ++i) {

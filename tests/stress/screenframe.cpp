@@ -8,7 +8,7 @@
 #include "messagepump.h"
 #include "pixellayout.h"
 #include "screenpicture.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 
 namespace {
 
@@ -36,13 +36,13 @@ Picture ShownAfterIdle(HWND hWnd, const RECT& part)
 
 } // namespace
 
-CScreenFrame::CScreenFrame(const CStressDlg& dlg)
+CScreenFrame::CScreenFrame(const CObservedVelmoraDlg& dlg)
     : m_client(ClientSize(dlg.GetSafeHwnd())), m_rcShown(ShownPart(dlg.GetSafeHwnd())), m_text{0, 0},
       m_nShift(dlg.RingShift()), m_shown(ShownAfterIdle(dlg.GetSafeHwnd(), m_rcShown))
 {
     std::memset(&m_desc, 0, sizeof m_desc);
     m_desc.dwSize = sizeof m_desc;
-    if (IDirectDrawSurface7* pBack = dlg.Screen().BackBuffer())
+    if (IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer())
         pBack->GetSurfaceDesc(&m_desc);
     if (const CDDSurface* pText = dlg.TextSurface())
         m_text = {static_cast<LONG>(pText->Desc().dwWidth), static_cast<LONG>(pText->Desc().dwHeight)};

@@ -5,9 +5,8 @@
 #include <string>
 
 #include "expectedframe.h"
+#include "observedvelmoradlg.h"
 #include "picture.h"
-
-class CStressDlg;
 
 // What the screen shows of the dialog's client area (as far as it lies on the
 // screen), read in 8-8-8 after pumping messages for 300 ms: Wine puts a
@@ -16,7 +15,7 @@ class CStressDlg;
 // shift and the size of its text surface.
 class CScreenFrame {
 public:
-    explicit CScreenFrame(const CStressDlg& dlg);
+    explicit CScreenFrame(const CObservedVelmoraDlg& dlg);
 
     // Compares the frame with the rings for the client size and the dialog's
     // shift, drawn in the back buffer's format, with the timing text on

@@ -2,7 +2,7 @@
 
 #include "messageboxwatcher.h"
 #include "modaltask.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 
 CStressSession::CStressSession()
@@ -10,10 +10,10 @@ CStressSession::CStressSession()
 {
 }
 
-void CStressSession::Run(const std::function<void(CStressDlg&)>& step)
+void CStressSession::Run(const std::function<void(CObservedVelmoraDlg&)>& step)
 {
     CMessageBoxWatcher watcher;
-    CStressDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModal(dlg, [&] { step(dlg); });
     for (const CMessageBoxWatcher::Box& box : watcher.Seen())
         m_boxes.push_back(box.text);

@@ -10,12 +10,12 @@
 #include "defaultrecorder.h"
 #include "fakesurface.h"
 #include "freesizing.h"
-#include "presentedframe.h"
-#include "textpicture.h"
 #include "modaltask.h"
+#include "observedvelmoradlg.h"
+#include "presentedframe.h"
 #include "resource.h"
+#include "textpicture.h"
 #include "velmoradlgtest.h"
-#include "velmoratestdlg.h"
 #include "winapp.h"
 #include "wnd.h"
 
@@ -30,9 +30,9 @@ const std::wstring kTextFailed = L"Failed creating Text Surface";
 
 using VelmoraDialogTest = VelmoraDlgTest;
 
-FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
+FakeSurface* TextSurfaceOf(const CObservedVelmoraDlg& dlg)
 {
-    return dlg.m_pTextSurface ? FakeDDraw::Instance().Surface(dlg.m_pTextSurface->SurfaceInterface()) : nullptr;
+    return dlg.TextSurface() ? FakeDDraw::Instance().Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -77,7 +77,7 @@ HWND OtherDialog(HWND hMain)
     return search.hFound;
 }
 
-void Wheel(CVelmoraTestDlg& dlg, short zDelta)
+void Wheel(CObservedVelmoraDlg& dlg, short zDelta)
 {
     dlg.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, zDelta), MAKELPARAM(50, 60));
 }
@@ -126,12 +126,12 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
         fake.SetDisplayFormat(c.format);
         {
             CDefaultRecorder recorder({WM_PAINT});
-            CVelmoraTestDlg dlg;
+            CObservedVelmoraDlg dlg;
             RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
-                IDirectDrawSurface7* pText = dlg.m_pTextSurface->SurfaceInterface();
+                IDirectDrawSurface7* pText = dlg.TextSurface()->SurfaceInterface();
                 const size_t from = fake.Calls().size();
                 ScriptTicks({c.t0, c.t1});
 
@@ -180,13 +180,13 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
         {5, 240, 6},
     };
     CDefaultRecorder recorder({WM_MOUSEWHEEL});
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << int(c.start) << " by " << c.zDelta);
-            dlg.m_nRingShift = c.start;
+            dlg.SetRingShift(c.start);
             const size_t from = fake.Calls().size();
             const size_t nDefaults = recorder.Calls().size();
             ScriptTicks({40, 40});
@@ -195,7 +195,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
             const LPARAM lParam = MAKELPARAM(-5, 700);
             dlg.SendMessage(WM_MOUSEWHEEL, wParam, lParam);
 
-            EXPECT_EQ(c.shift, dlg.m_nRingShift);
+            EXPECT_EQ(c.shift, dlg.RingShift());
             // Render hands the message to the default handling once, the handler once more.
             std::vector<std::string> trace;
             for (const std::string& name : fake.CallNames(from))
@@ -212,10 +212,10 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
             EXPECT_EQ("", PresentedDifferences(hWnd, expected));
         }
 
-        dlg.m_nRingShift = 17;
+        dlg.SetRingShift(17);
         for (int i = 0; i < 14; ++i)
             Wheel(dlg, -WHEEL_DELTA);
-        EXPECT_EQ(3, dlg.m_nRingShift);
+        EXPECT_EQ(3, dlg.RingShift());
     });
 }
 
@@ -223,7 +223,7 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
 {
     const SIZE icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
     CDefaultRecorder recorder({WM_ICONERASEBKGND, WM_PAINT});
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
@@ -275,7 +275,7 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
             const IconDraw& drawn = IconDraws().back();
             EXPECT_EQ(at.x, drawn.x);
             EXPECT_EQ(at.y, drawn.y);
-            EXPECT_EQ(dlg.m_hIcon, drawn.hIcon);
+            EXPECT_EQ(dlg.Icon(), drawn.hIcon);
             EXPECT_EQ(reinterpret_cast<WPARAM>(drawn.hdc), recorder.Calls().back().wParam);
             EXPECT_EQ(0, recorder.Calls().back().lParam);
             EXPECT_FALSE(::GetUpdateRect(hWnd, nullptr, FALSE));
@@ -292,7 +292,7 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
     // The platform keeps the low four bits of a system command for itself.
     const Case cases[] = {{16, true}, {19, true}, {32, false}};
     CDefaultRecorder recorder({WM_SYSCOMMAND});
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.nID);
@@ -367,10 +367,10 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         const size_t nBoxes = boxes.Seen().size();
         IDirectDrawSurface7* pText = nullptr;
         {
-            CVelmoraTestDlg dlg;
+            CObservedVelmoraDlg dlg;
             RunModalAndEnd(dlg, [&] {
                 EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd()));
-                ASSERT_EQ(c.bSurface, dlg.m_pTextSurface != nullptr);
+                ASSERT_EQ(c.bSurface, dlg.TextSurface() != nullptr);
                 if (!dlg.m_Screen.BackBuffer())
                     return;
                 ScriptTicks({7, 7});
@@ -378,7 +378,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                 ExpectedFrame expected =
                     ExpectedFrame::Rings(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
                 if (c.bSurface) {
-                    pText = dlg.m_pTextSurface->SurfaceInterface();
+                    pText = dlg.TextSurface()->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
                     const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    0ms");
                     EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
@@ -388,7 +388,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                 }
                 EXPECT_EQ("", PresentedDifferences(dlg.GetSafeHwnd(), expected));
             });
-            EXPECT_EQ(nullptr, dlg.m_pTextSurface);
+            EXPECT_EQ(nullptr, dlg.TextSurface());
             // The text surface went with the window, before the DirectDraw object.
             if (pText) {
                 EXPECT_EQ(0u, fake.Find(pText)->Refs());
@@ -404,7 +404,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
 TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 {
     fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 1, FakeDDraw::kForever);
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ScriptTicks({100, 105});
@@ -421,7 +421,7 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 
 TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 {
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         Wheel(dlg, WHEEL_DELTA);
@@ -430,7 +430,7 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 
         ResizeClient(hWnd, 420, 260);
 
-        EXPECT_EQ(18, dlg.m_nRingShift);
+        EXPECT_EQ(18, dlg.RingShift());
         const FakeSurface* pText = TextSurfaceOf(dlg);
         ASSERT_NE(nullptr, pText);
         EXPECT_NE(pOldText, pText);
@@ -467,7 +467,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
         fake.Reset();
         fake.SetSurfaceFont(hFont);
         {
-            CVelmoraTestDlg dlg;
+            CObservedVelmoraDlg dlg;
             RunModalAndEnd(dlg, [&] {
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 const FakeSurface& text = *TextSurfaceOf(dlg);
@@ -475,7 +475,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
                     char formatted[128];
                     FormatFrameTime(dwElapsed, formatted, sizeof formatted);
                     SCOPED_TRACE(formatted);
-                    const SIZE extent = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), formatted);
+                    const SIZE extent = TextExtentOn(dlg.TextSurface()->SurfaceInterface(), formatted);
                     EXPECT_LE(extent.cx, LONG(text.Width()));
                     EXPECT_LE(extent.cy, LONG(text.Height()));
                 }
@@ -504,13 +504,13 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 // source rectangle; one with no room right of or below the corner gets no copy.
 TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 {
-    CVelmoraTestDlg dlg;
+    CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         ASSERT_NE(nullptr, TextSurfaceOf(dlg));
         const SIZE surface = SurfaceSize(*TextSurfaceOf(dlg));
-        const LONG textWidth = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), "time:    5ms").cx;
+        const LONG textWidth = TextExtentOn(dlg.TextSurface()->SurfaceInterface(), "time:    5ms").cx;
         // A frame's text is narrower than the surface, which holds the widest.
         ASSERT_LT(textWidth, surface.cx);
         const LONG x = kFrameTextX, y = kFrameTextY;
@@ -555,8 +555,8 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
 {
-    CVelmoraTestDlg dlg;
-    EXPECT_EQ(17, dlg.m_nRingShift);
+    CObservedVelmoraDlg dlg;
+    EXPECT_EQ(17, dlg.RingShift());
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         HMENU hMenu = ::GetSystemMenu(hWnd, FALSE);
@@ -588,12 +588,12 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
         EXPECT_EQ(nullptr, ::GetSystemMenu(hWnd, TRUE));
         EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
 
-        ASSERT_NE(nullptr, dlg.m_hIcon);
-        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.m_hIcon);
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_BIG));
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_SMALL));
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_QUERYDRAGICON));
-        EXPECT_EQ(17, dlg.m_nRingShift);
+        ASSERT_NE(nullptr, dlg.Icon());
+        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.Icon());
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_BIG));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_SMALL));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_QUERYDRAGICON));
+        EXPECT_EQ(17, dlg.RingShift());
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
 }
