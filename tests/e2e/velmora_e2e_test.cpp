@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "clientsize.h"
 #include "display.h"
 #include "userinput.h"
 #include "velmoraprocess.h"
@@ -30,21 +31,6 @@ std::vector<HWND> Children(HWND hWnd)
     std::vector<HWND> children;
     ::EnumChildWindows(hWnd, &CollectChild, reinterpret_cast<LPARAM>(&children));
     return children;
-}
-
-SIZE ClientSize(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
-
-RECT ClientOnScreen(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
 }
 
 RECT WindowRect(HWND hWnd)

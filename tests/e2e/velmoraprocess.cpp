@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "clientsize.h"
 #include "framecheck.h"
 #include "waituntil.h"
 #include "windowinfo.h"
@@ -92,11 +93,7 @@ bool VelmoraProcess::BringToFront() const
 
 void VelmoraProcess::SetClientSize(int width, int height) const
 {
-    RECT rc = {0, 0, width, height};
-    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_EXSTYLE)));
-    ::SetWindowPos(m_hMainWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ResizeClient(m_hMainWnd, width, height);
 }
 
 void VelmoraProcess::Settle() const

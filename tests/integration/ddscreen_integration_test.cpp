@@ -30,21 +30,17 @@ int DisplayDepth()
     return *value ? std::atoi(value) : 24;
 }
 
-DDPIXELFORMAT BackBufferFormat(const CDDScreen& screen)
+DDSURFACEDESC2 BackBufferDesc(const CDDScreen& screen)
 {
     DDSURFACEDESC2 desc = {};
     desc.dwSize = sizeof(desc);
     EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
-    return desc.ddpfPixelFormat;
+    return desc;
 }
 
-SIZE BackBufferSize(const CDDScreen& screen)
+DDPIXELFORMAT BackBufferFormat(const CDDScreen& screen)
 {
-    DDSURFACEDESC2 desc = {};
-    desc.dwSize = sizeof(desc);
-    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
-    SIZE size = {LONG(desc.dwWidth), LONG(desc.dwHeight)};
-    return size;
+    return BackBufferDesc(screen).ddpfPixelFormat;
 }
 
 // Fills the back buffer, presents it, and reads back the client area.
@@ -132,8 +128,8 @@ TEST(DDScreenOnWine, OpensAgainAtTheNewSizeAfterAResize)
     ASSERT_EQ(before.cx + 120, after.cx);
     ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), after.cx, after.cy));
 
-    EXPECT_EQ(after.cx, BackBufferSize(screen).cx);
-    EXPECT_EQ(after.cy, BackBufferSize(screen).cy);
+    EXPECT_EQ(DWORD(after.cx), BackBufferDesc(screen).dwWidth);
+    EXPECT_EQ(DWORD(after.cy), BackBufferDesc(screen).dwHeight);
     EXPECT_EQ(after.cx, screen.ClientRectOnScreen().right - screen.ClientRectOnScreen().left);
     // The part that the window gained shows the new fill too.
     const RECT gained = {before.cx, before.cy, after.cx, after.cy};

@@ -1,5 +1,6 @@
 #include "screenwindow.h"
 
+#include "clientsize.h"
 #include "messagepump.h"
 
 namespace {
@@ -29,10 +30,7 @@ ScreenWindow::~ScreenWindow()
 
 SIZE ScreenWindow::ClientSize() const
 {
-    RECT rc;
-    GetClientRect(m_hWnd, &rc);
-    SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-    return size;
+    return ::ClientSize(m_hWnd);
 }
 
 LRESULT CALLBACK ScreenWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

@@ -54,9 +54,9 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
         CMessageCounter counter(hWnd);
         const int nFramesBefore = dlg.Renders();
         SetClientSize(hWnd, 240, 180);
-        TurnWheel(hWnd, WHEEL_DELTA);
-        TurnWheel(hWnd, WHEEL_DELTA);
-        TurnWheel(hWnd, -WHEEL_DELTA);
+        SendWheel(hWnd, WHEEL_DELTA);
+        SendWheel(hWnd, WHEEL_DELTA);
+        SendWheel(hWnd, -WHEEL_DELTA);
         SystemCommand(hWnd, SC_MINIMIZE);
         Repaint(hWnd);
         SystemCommand(hWnd, SC_RESTORE);

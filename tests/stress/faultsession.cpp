@@ -66,11 +66,11 @@ void CFaultSession::Play(CObservedVelmoraDlg& dlg)
     Step("paint");
     Repaint(hWnd);
     Step("wheel away");
-    TurnWheel(hWnd, WHEEL_DELTA);
+    SendWheel(hWnd, WHEEL_DELTA);
     Step("wheel away");
-    TurnWheel(hWnd, WHEEL_DELTA);
+    SendWheel(hWnd, WHEEL_DELTA);
     Step("wheel toward");
-    TurnWheel(hWnd, -WHEEL_DELTA);
+    SendWheel(hWnd, -WHEEL_DELTA);
     Step("resize");
     SetClientSize(hWnd, 176, 112);
 

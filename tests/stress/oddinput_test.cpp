@@ -85,7 +85,7 @@ TEST(OddInput, WheelDeltasAcrossTheirWholeRange)
         int nShift = dlg.RingShift();
         const int nFramesBefore = dlg.Renders();
         for (int d : deltas) {
-            TurnWheel(hWnd, static_cast<short>(d));
+            SendWheel(hWnd, static_cast<short>(d));
             nShift = (nShift + (d > 0 ? 1 : -1)) & 31;
             ASSERT_EQ(nShift, dlg.RingShift()) << "delta " << d;
         }

@@ -75,7 +75,7 @@ TEST(Storms, AThousandWheelMessages)
     int nShift = 17;
     const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CObservedVelmoraDlg& dlg, int) {
         const short zDelta = static_cast<short>(deltas.Next(-4, 4) * WHEEL_DELTA);
-        TurnWheel(dlg.GetSafeHwnd(), zDelta);
+        SendWheel(dlg.GetSafeHwnd(), zDelta);
         nShift = (nShift + (zDelta > 0 ? 1 : -1)) & 31;
         ASSERT_EQ(nShift, dlg.RingShift());
     });

@@ -19,8 +19,3 @@ std::vector<std::string> DialogTest::Trace(size_t from, const std::set<std::stri
     }
     return trace;
 }
-
-void Repaint(HWND hWnd)
-{
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
-}

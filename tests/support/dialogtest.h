@@ -10,6 +10,7 @@
 #include "fakeddrawtest.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
+#include "windowsteps.h"
 
 // A test of a DirectDraw dialog on the fake: every message box the test
 // provokes is read and closed, and the fake's reference checks run at the end.
@@ -35,6 +36,3 @@ inline void PrintTo(const RECT& rc, std::ostream* os)
 {
     *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
 }
-
-// Invalidates the whole client area and paints it now.
-void Repaint(HWND hWnd);

@@ -17,7 +17,6 @@
 #include "textpicture.h"
 #include "velmoradlgtest.h"
 #include "winapp.h"
-#include "wnd.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -54,32 +53,6 @@ std::vector<FakeCall> CallsOf(const std::string& method, size_t from)
 SIZE SurfaceSize(const FakeSurface& surface)
 {
     return {LONG(surface.Width()), LONG(surface.Height())};
-}
-
-struct DialogSearch {
-    HWND hMain;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindOtherDialog(HWND hWnd, LPARAM lParam)
-{
-    DialogSearch* pSearch = reinterpret_cast<DialogSearch*>(lParam);
-    if (hWnd != pSearch->hMain && CWnd::FromHandlePermanent(hWnd))
-        pSearch->hFound = hWnd;
-    return !pSearch->hFound;
-}
-
-// A window of this thread that the framework runs, other than hMain.
-HWND OtherDialog(HWND hMain)
-{
-    DialogSearch search = {hMain, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindOtherDialog, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-void Wheel(CObservedVelmoraDlg& dlg, short zDelta)
-{
-    dlg.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, zDelta), MAKELPARAM(50, 60));
 }
 
 TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
@@ -214,7 +187,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
 
         dlg.SetRingShift(17);
         for (int i = 0; i < 14; ++i)
-            Wheel(dlg, -WHEEL_DELTA);
+            SendWheel(dlg.GetSafeHwnd(), -WHEEL_DELTA);
         EXPECT_EQ(3, dlg.RingShift());
     });
 }
@@ -301,7 +274,7 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
             bool bIcon = false;
             // Runs inside the About box's modal loop, if it opens.
             CModalTask about([&] {
-                const HWND hAbout = OtherDialog(dlg.GetSafeHwnd());
+                const HWND hAbout = FindOwnedDialog(dlg.GetSafeHwnd());
                 if (!hAbout)
                     return;
                 wchar_t text[128] = L"";
@@ -424,7 +397,7 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
     CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
-        Wheel(dlg, WHEEL_DELTA);
+        SendWheel(dlg.GetSafeHwnd(), WHEEL_DELTA);
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
         ScriptTicks({0, 3});
 
