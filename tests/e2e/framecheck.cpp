@@ -1,5 +1,6 @@
 #include "framecheck.h"
 
+#include "clientsize.h"
 #include "display.h"
 #include "expectedframe.h"
 #include "frametext.h"
@@ -7,26 +8,15 @@
 
 std::string FrameDifferences(HWND hWnd, int shift)
 {
-    RECT client;
-    ::GetClientRect(hWnd, &client);
-    const SIZE size = {client.right, client.bottom};
-    POINT origin = {0, 0};
-    ::ClientToScreen(hWnd, &origin);
-    ::OffsetRect(&client, origin.x, origin.y);
-
-    // A window may reach past the screen's edges, where nothing is shown.
-    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    RECT visible;
-    if (!::IntersectRect(&visible, &client, &screen))
+    const RECT visible = ClientPartOnScreen(hWnd);
+    if (::IsRectEmpty(&visible))
         return "the client area is off the screen";
-
     const DDPIXELFORMAT pf = DisplayPixelFormat();
-    const Picture shown = ScreenPicture(visible, pf);
-    ::OffsetRect(&visible, -origin.x, -origin.y);
+    const Picture shown = ClientPicture(hWnd, visible, pf);
 
     // The program sizes its text's surface to the widest text of its frame
     // time in its surfaces' default font, which on Wine is the screen's too.
-    ExpectedFrame expected = ExpectedFrame::Rings(size, static_cast<int8_t>(shift), pf);
+    ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), static_cast<int8_t>(shift), pf);
     expected.ExpectTextOfSize(ScreenTextExtent(kWidestFrameTime));
     const std::string differences = expected.DifferencesIn(shown, visible);
     if (!differences.empty())

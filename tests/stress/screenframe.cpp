@@ -1,44 +1,29 @@
 #include "screenframe.h"
 
-#include <algorithm>
 #include <cstring>
 
 #include "clientsize.h"
 #include "ddsurface.h"
 #include "messagepump.h"
 #include "pixellayout.h"
-#include "screenpicture.h"
 #include "observedvelmoradlg.h"
+#include "screenpicture.h"
 
 namespace {
 
-// The part of the client area on the screen, in client coordinates.
-RECT ShownPart(HWND hWnd)
-{
-    RECT rc;
-    ::GetClientRect(hWnd, &rc);
-    POINT origin = {0, 0};
-    ::ClientToScreen(hWnd, &origin);
-    const LONG cx = std::max<LONG>(std::min(rc.right, ::GetSystemMetrics(SM_CXSCREEN) - origin.x), 0);
-    const LONG cy = std::max<LONG>(std::min(rc.bottom, ::GetSystemMetrics(SM_CYSCREEN) - origin.y), 0);
-    return RECT{0, 0, cx, cy};
-}
-
-Picture ShownAfterIdle(HWND hWnd, const RECT& part)
+// The part of the client area on the screen, once Wine has had its time to
+// put the program's pixels there.
+RECT ShownPartAfterIdle(HWND hWnd)
 {
     PumpMessages(300);
-    POINT origin = {0, 0};
-    ::ClientToScreen(hWnd, &origin);
-    RECT onScreen = part;
-    ::OffsetRect(&onScreen, origin.x, origin.y);
-    return ScreenPicture(onScreen, Rgb888Format());
+    return ClientPartOnScreen(hWnd);
 }
 
 } // namespace
 
 CScreenFrame::CScreenFrame(const CObservedVelmoraDlg& dlg)
-    : m_client(ClientSize(dlg.GetSafeHwnd())), m_rcShown(ShownPart(dlg.GetSafeHwnd())), m_text{0, 0},
-      m_nShift(dlg.RingShift()), m_shown(ShownAfterIdle(dlg.GetSafeHwnd(), m_rcShown))
+    : m_rcShown(ShownPartAfterIdle(dlg.GetSafeHwnd())), m_client(ClientSize(dlg.GetSafeHwnd())), m_text{0, 0},
+      m_nShift(dlg.RingShift()), m_shown(ClientPicture(dlg.GetSafeHwnd(), m_rcShown, Rgb888Format()))
 {
     std::memset(&m_desc, 0, sizeof m_desc);
     m_desc.dwSize = sizeof m_desc;

@@ -32,10 +32,10 @@ public:
 private:
     std::string DifferencesFrom(const ExpectedFrame& expected) const;
 
-    DDSURFACEDESC2 m_desc;
+    RECT m_rcShown;     // the part of the client area on the screen
     SIZE m_client;      // the whole client area
-    RECT m_rcShown;     // the part of it on the screen
     SIZE m_text;        // the text surface's size; 0 x 0 without one
     int m_nShift;
     Picture m_shown;    // in 8-8-8
+    DDSURFACEDESC2 m_desc;
 };
