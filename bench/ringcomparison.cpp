@@ -40,13 +40,15 @@ void RingComparison::Run(Case c)
     case kRingMasked:
         DrawRingPattern(m_surface16.Layout(), m_nWidth, m_nHeight, kShift);
         break;
-    case kRing888Sse2:
+    case kRing888Sse2: {
         // The path that a processor without AVX2 takes, then back to the
-        // renderer's own choice.
+        // one in use.
+        const RingPath own = RingPathInUse();
         UseRingPath(RingPath::kSse2);
         DrawRingPattern(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
-        UseRingPath(RingPath::kAvx2);
+        UseRingPath(own);
         break;
+    }
     case kDirect:
         DrawRingsDirect(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
         break;

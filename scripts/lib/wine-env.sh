@@ -10,6 +10,10 @@ if [ "$velmora_depth" = 24 ]; then
 else
   export WINEPREFIX="$velmora_root/build/wineprefix-$velmora_depth"
 fi
+# The system DPI of the prefix (VELMORA_DPI, default 96, Windows' own). Another
+# DPI gets a prefix of its own beside the depth's: build/wineprefix-dpi144, say.
+velmora_dpi="${VELMORA_DPI:-96}"
+[ "$velmora_dpi" = 96 ] || export WINEPREFIX="$WINEPREFIX-dpi$velmora_dpi"
 export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
@@ -57,6 +61,8 @@ velmora_make_prefix() {
   # A crashing program ends with a backtrace on stderr instead of waiting for
   # someone to close Wine's crash dialog.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
+  # The system DPI, as a display scaled to 150 % has 144.
+  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$velmora_dpi" /f >/dev/null 2>&1
   wineserver -w
   # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
   # Serif the dialogs): this Wine does not find them where Debian puts them.

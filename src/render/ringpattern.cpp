@@ -149,6 +149,11 @@ RingPath UseRingPath(RingPath path)
     return g_avx2 == Avx2Use::kYes ? RingPath::kAvx2 : RingPath::kSse2;
 }
 
+RingPath RingPathInUse()
+{
+    return UseAvx2() ? RingPath::kAvx2 : RingPath::kSse2;
+}
+
 void RingColours(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
     if (UseAvx2()) {

@@ -36,6 +36,10 @@ bool RingPathSupported(RingPath path);
 // path now in use.
 RingPath UseRingPath(RingPath path);
 
+// The path the frames take now: the one UseRingPath made, or else the
+// renderer's own choice, which the first frame makes (or this call, before it).
+RingPath RingPathInUse();
+
 // The colours of count quadrant points in a row, (firstDx + i, dy) for
 // i = 0 .. count - 1: each one's RingIntensity shifted left by 9, the colour
 // word that DrawRingPattern hands to a writer.

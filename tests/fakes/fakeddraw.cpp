@@ -1,6 +1,11 @@
 #include "fakeddraw.h"
 
+#include <gtest/gtest.h>
+
+#include <cstdio>
+
 #include "fakedirectdraw.h"
+#include "fakemethods.h"
 #include "fakeobject.h"
 #include "fakesurface.h"
 
@@ -105,14 +110,31 @@ void FakeDDraw::LoseAllSurfaces()
         p->SetLost(true);
 }
 
-void FakeDDraw::Fail(const std::string& method, HRESULT hr, int nth, int count)
+FakeDDraw::Rule& FakeDDraw::Fail(const std::string& method, HRESULT hr, int nth, int count)
 {
-    m_Failures.push_back(Failure{method, 0, nth, count, 0, hr});
+    if (!FakeMethodCanFail(method)) {
+        ADD_FAILURE() << "Fail(\"" << method << "\"): the fake has no such method that can fail; names are "
+                      << "\"Interface::Method\" (\"IDirectDrawSurface7::Blt\") or \"DirectDrawCreateEx\", "
+                      << "and AddRef and Release cannot fail";
+    }
+    m_Failures.push_back(Rule(method, 0, nth, count, hr));
+    return m_Failures.back();
 }
 
-void FakeDDraw::FailCallAt(size_t index, HRESULT hr)
+FakeDDraw::Rule& FakeDDraw::FailCallAt(size_t index, HRESULT hr)
 {
-    m_Failures.push_back(Failure{std::string(), index, 1, 1, 0, hr});
+    m_Failures.push_back(Rule(std::string(), index, 1, 1, hr));
+    return m_Failures.back();
+}
+
+std::string FakeDDraw::Rule::Describe() const
+{
+    char hr[16];
+    std::snprintf(hr, sizeof hr, "0x%08lx", static_cast<unsigned long>(m_hr));
+    if (m_method.empty())
+        return "FailCallAt(" + std::to_string(m_index) + ", " + hr + ")";
+    return "Fail(\"" + m_method + "\", " + hr + ", " + std::to_string(m_nth) + ", " + std::to_string(m_count)
+         + ") after " + std::to_string(m_nSeen) + " call(s) of the method";
 }
 
 bool FakeDDraw::Injected(size_t index, HRESULT* pHr)
@@ -121,14 +143,14 @@ bool FakeDDraw::Injected(size_t index, HRESULT* pHr)
     if (!call.canFail)
         return false;
     // Every rule for the method counts the call, even when an earlier one answers it.
-    const Failure* pHit = nullptr;
-    for (Failure& f : m_Failures) {
+    Rule* pHit = nullptr;
+    for (Rule& f : m_Failures) {
         bool bHit;
-        if (f.method.empty()) {
-            bHit = f.index == index;
-        } else if (f.method == call.method) {
-            ++f.seen;
-            bHit = f.seen >= f.nth && (f.count == kForever || f.seen < f.nth + f.count);
+        if (f.m_method.empty()) {
+            bHit = f.m_index == index;
+        } else if (f.m_method == call.method) {
+            ++f.m_nSeen;
+            bHit = f.m_nSeen >= f.m_nth && (f.m_count == kForever || f.m_nSeen < f.m_nth + f.m_count);
         } else {
             bHit = false;
         }
@@ -139,7 +161,8 @@ bool FakeDDraw::Injected(size_t index, HRESULT* pHr)
         return false;
     call.injected = true;
     ++m_nInjected;
-    *pHr = pHit->hr;
+    ++pHit->m_nAnswered;
+    *pHr = pHit->m_hr;
     return true;
 }
 
@@ -214,6 +237,9 @@ std::string FakeDDraw::LogText() const
 
 size_t FakeDDraw::Record(const FakeCall& call)
 {
+    // Keeps the names that Fail accepts true to the methods the fakes log.
+    if (call.canFail && !FakeMethodCanFail(call.method))
+        Problem(call.method + " is logged as a method that can fail, but Fail does not know it");
     m_Calls.push_back(call);
     return m_Calls.size() - 1;
 }
@@ -265,6 +291,9 @@ std::string FakeDDraw::Problems() const
     for (const auto& p : m_Objects)
         if (p->Refs() > 0)
             text += p->Name() + " still has " + std::to_string(p->Refs()) + " reference(s)\n";
+    for (const Rule& rule : m_Failures)
+        if (rule.m_bMustFire && rule.m_nAnswered == 0)
+            text += rule.Describe() + " must fire but answered no call\n";
     return text;
 }
 

@@ -2,6 +2,7 @@
 #include <windows.h>
 #include <ddraw.h>
 
+#include <deque>
 #include <memory>
 #include <string>
 #include <vector>
@@ -57,12 +58,43 @@ public:
 
     // --- Failure injection -----------------------------------------------
     static const int kForever = 0;
+
+    // A rule that Fail or FailCallAt made.
+    class Rule {
+    public:
+        // The rule must answer a call before the test ends: Problems() names
+        // it when it has answered none.
+        Rule& MustFire()
+        {
+            m_bMustFire = true;
+            return *this;
+        }
+
+    private:
+        friend class FakeDDraw;
+        Rule(const std::string& method, size_t index, int nth, int count, HRESULT hr)
+            : m_method(method), m_index(index), m_nth(nth), m_count(count), m_hr(hr)
+        {
+        }
+        std::string Describe() const;
+
+        std::string m_method;  // empty: the overall index rule
+        size_t m_index;        // overall rule: the log index
+        int m_nth;
+        int m_count;
+        HRESULT m_hr;
+        int m_nSeen = 0;       // the method's calls since the rule was made
+        int m_nAnswered = 0;   // the calls it answered
+        bool m_bMustFire = false;
+    };
+
     // The method's calls ("IDirectDraw7::CreateSurface", "DirectDrawCreateEx")
     // answer hr and do nothing else: count of them (kForever: all), from its
-    // nth call after this one on (1: the next).
-    void Fail(const std::string& method, HRESULT hr, int nth = 1, int count = 1);
+    // nth call after this one on (1: the next). A method the fake does not
+    // have, or one that cannot fail (AddRef, Release), fails the test at once.
+    Rule& Fail(const std::string& method, HRESULT hr, int nth = 1, int count = 1);
     // The call that will be logged at Calls()[index] answers hr, if it can fail.
-    void FailCallAt(size_t index, HRESULT hr);
+    Rule& FailCallAt(size_t index, HRESULT hr);
     int InjectedCount() const { return m_nInjected; }
 
     // --- Call log --------------------------------------------------------
@@ -93,8 +125,8 @@ public:
     FakeDirectDraw* DirectDraw(const IUnknown* pObject) const;
     // Objects with a reference left.
     int LiveCount() const;
-    // Empty when every object went back to zero references and nothing was
-    // misused; otherwise one line per problem.
+    // Empty when every object went back to zero references, nothing was
+    // misused and every rule that must fire did; otherwise one line per problem.
     std::string Problems() const;
 
     // --- Display ---------------------------------------------------------
@@ -134,15 +166,6 @@ public:
     }
 
 private:
-    struct Failure {
-        std::string method; // empty: the overall index rule
-        size_t index;       // overall rule: the log index
-        int nth;
-        int count;
-        int seen;
-        HRESULT hr;
-    };
-
     FakeDDraw();
     ~FakeDDraw();
     void AdoptObject(FakeObject* pObject);
@@ -150,7 +173,7 @@ private:
 
     std::vector<std::unique_ptr<FakeObject>> m_Objects;
     std::vector<FakeCall> m_Calls;
-    std::vector<Failure> m_Failures;
+    std::deque<Rule> m_Failures;  // a deque: the references Fail returns stay valid
     std::vector<std::string> m_Problems;
     int m_nInjected;
     FakePixelFormat m_DisplayFormat;

@@ -28,6 +28,11 @@ const std::vector<CMessageBoxWatcher::Box>& CMessageBoxWatcher::Seen() const
     return m_seen;
 }
 
+void CMessageBoxWatcher::WhileNextBoxIsOpen(std::function<void()> action)
+{
+    m_whileOpen = std::move(action);
+}
+
 void CALLBACK CMessageBoxWatcher::OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR /*nIDEvent*/,
                                           DWORD /*dwTime*/)
 {
@@ -61,6 +66,11 @@ void CMessageBoxWatcher::Answer(HWND hBox)
     box.bOwnerEnabled = box.hOwner && ::IsWindowEnabled(box.hOwner);
     m_seen.push_back(box);
 
+    if (m_whileOpen) {
+        const std::function<void()> action = std::move(m_whileOpen);
+        m_whileOpen = nullptr;
+        action();
+    }
     ::PostMessageW(hBox, WM_COMMAND, MAKEWPARAM(m_nAnswer, BN_CLICKED),
                    reinterpret_cast<LPARAM>(::GetDlgItem(hBox, m_nAnswer)));
 }

@@ -1,6 +1,7 @@
 #pragma once
 #include <windows.h>
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,12 +33,17 @@ public:
     // The boxes answered so far, in the order they were shown.
     const std::vector<Box>& Seen() const;
 
+    // Runs action once, inside the loop of the next box, before that box is
+    // answered: what reaches the program while a box of it is open.
+    void WhileNextBoxIsOpen(std::function<void()> action);
+
 private:
     static void CALLBACK OnTimer(HWND hWnd, UINT message, UINT_PTR nIDEvent, DWORD dwTime);
     static BOOL CALLBACK OnThreadWindow(HWND hWnd, LPARAM lParam);
     void Answer(HWND hBox);
 
     int m_nAnswer;
+    std::function<void()> m_whileOpen;
     UINT_PTR m_nTimer;
     std::vector<Box> m_seen;
     std::vector<HWND> m_answered;

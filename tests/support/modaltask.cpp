@@ -5,6 +5,7 @@
 
 #include "dialog.h"
 #include "winapp.h"
+#include "wnd.h"
 
 namespace {
 
@@ -21,6 +22,23 @@ void Forget(CModalTask* pTask)
     tasks.erase(std::remove(tasks.begin(), tasks.end(), pTask), tasks.end());
 }
 
+BOOL CALLBACK FindEnabledDialog(HWND hWnd, LPARAM lParam)
+{
+    if (!::IsWindowEnabled(hWnd) || !CWnd::FromHandlePermanent(hWnd))
+        return TRUE;
+    *reinterpret_cast<HWND*>(lParam) = hWnd;
+    return FALSE;
+}
+
+// The dialog whose modal loop runs now: a dialog in its loop disables its
+// owner, so of this thread's dialogs only the innermost is enabled.
+HWND InnermostDialog()
+{
+    HWND hDialog = nullptr;
+    ::EnumThreadWindows(::GetCurrentThreadId(), &FindEnabledDialog, reinterpret_cast<LPARAM>(&hDialog));
+    return hDialog;
+}
+
 } // namespace
 
 CModalTask::CModalTask(std::function<void()> task, const CDialog* pDialog)
@@ -29,6 +47,9 @@ CModalTask::CModalTask(std::function<void()> task, const CDialog* pDialog)
       m_nTimer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CModalTask::OnTimer)),
       m_bHasRun(false)
 {
+    if (pDialog)
+        m_pLimit = std::make_unique<CModalLimit>("RunModal", "the dialog to be shown, with no box of its set-up open over it",
+                                                 [pDialog] { return pDialog->GetSafeHwnd(); });
     PendingTasks().push_back(this);
 }
 
@@ -65,7 +86,13 @@ void CALLBACK CModalTask::OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDE
         ::KillTimer(nullptr, nIDEvent);
         Forget(pTask);
         pTask->m_bHasRun = true;
+        if (!pTask->m_pLimit) {
+            const HWND hDialog = InnermostDialog();
+            pTask->m_pLimit = std::make_unique<CModalLimit>("CModalTask", "its loop", [hDialog] { return hDialog; });
+        }
+        pTask->m_pLimit->StepBegins();
         pTask->m_task();
+        pTask->m_pLimit->StepEnded();
         return;
     }
 }

@@ -2,6 +2,9 @@
 #include <windows.h>
 
 #include <functional>
+#include <memory>
+
+#include "modallimit.h"
 
 class CDialog;
 
@@ -11,7 +14,10 @@ class CDialog;
 // a message box of its initialisation, which runs a loop of its own and is
 // modal to it, has been answered first. Without one, the task runs in the
 // next loop the thread enters, such as that of a box or a dialog which a
-// handler opens.
+// handler opens. Within seconds the dialog must be ready for the task, and,
+// once the task has returned, the dialog in whose loop it ran must end, while
+// the task object lives; otherwise the test fails, saying what was waited
+// for, and the dialog is ended (CModalLimit).
 //
 //   CModalTask closeAbout([&] { ::PostMessageW(FindOwnedDialog(hWnd), WM_COMMAND, IDOK, 0); });
 //   SystemCommand(hWnd, IDM_ABOUTBOX);
@@ -33,6 +39,7 @@ private:
     const CDialog* m_pDialog;
     UINT_PTR m_nTimer;
     bool m_bHasRun;
+    std::unique_ptr<CModalLimit> m_pLimit;  // given a dialog from the start, else from the task on
 };
 
 // Runs dlg modally with step once inside its own loop (as CModalTask does)

@@ -1,6 +1,7 @@
 // The fake's own promises that the DirectDraw tests build on.
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
+#include <gtest/gtest-spi.h>
 
 #include <cstring>
 #include <functional>
@@ -73,6 +74,48 @@ TEST_F(FakeDDrawInjectionTest, AnswersTheCallsAskedFor)
             EXPECT_TRUE(fake.Calls()[i - 1].injected);
         dd->Release();
     }
+}
+
+TEST_F(FakeDDrawInjectionTest, RefusesAMethodItDoesNotHaveOrThatCannotFail)
+{
+    for (const char* name : {"IDirectDrawSurface7::Lok", "IDirectDrawSurface::Lock", "Lock",
+                             "IDirectDraw7::CreateSurface ", "IDirectDrawClipper::Release", "DirectDrawCreate"}) {
+        SCOPED_TRACE(name);
+        EXPECT_NONFATAL_FAILURE(fake.Fail(name, DDERR_GENERIC), std::string("Fail(\"") + name + "\"): the fake has no such method");
+    }
+    // Each method the objects log is one Fail knows; Problems() would say otherwise.
+    IDirectDraw7* dd = nullptr;
+    ASSERT_EQ(DD_OK, DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr));
+    dd->TestCooperativeLevel();
+    dd->Compact();
+    dd->Release();
+    fake.Reset();  // the rules above were refused on purpose
+}
+
+TEST_F(FakeDDrawInjectionTest, NamesTheRulesThatMustFireButAnsweredNoCall)
+{
+    const std::string m = "IDirectDraw7::TestCooperativeLevel";
+    IDirectDraw7* dd = nullptr;
+    ASSERT_EQ(DD_OK, DirectDrawCreateEx(nullptr, reinterpret_cast<void**>(&dd), IID_IDirectDraw7, nullptr));
+    fake.ClearLog();
+    fake.Fail(m, DDERR_GENERIC, 2).MustFire();
+    fake.Fail(m, DDERR_GENERIC, 5).MustFire();
+    // Counts the calls, but the rule before answers the one it would.
+    fake.Fail(m, DDERR_GENERIC, 2).MustFire();
+    fake.Fail("IDirectDraw7::RestoreAllSurfaces", DDERR_GENERIC);
+    fake.FailCallAt(50, DDERR_GENERIC).MustFire();
+
+    dd->TestCooperativeLevel();
+    dd->TestCooperativeLevel();
+    dd->Release();
+
+    EXPECT_EQ("Fail(\"IDirectDraw7::TestCooperativeLevel\", 0x80004005, 5, 1) after 2 call(s) of the method "
+              "must fire but answered no call\n"
+              "Fail(\"IDirectDraw7::TestCooperativeLevel\", 0x80004005, 2, 1) after 2 call(s) of the method "
+              "must fire but answered no call\n"
+              "FailCallAt(50, 0x80004005) must fire but answered no call\n",
+              fake.Problems());
+    fake.Reset();  // the rules were left unfired on purpose
 }
 
 TEST_F(FakeDDrawSelfTest, ProblemsNameLeaksAndMisuse)

@@ -352,6 +352,55 @@ TEST_F(DirectXDialogTest, ASetUpWhoseWindowChangedMeanwhileRunsOnceMore)
     }
 }
 
+// A size change or a display change that comes while the box of a failed
+// set-up is open sets up at once, inside the box's loop; once the box is
+// closed, the screen is open and the frame of the change that failed
+// reaches it.
+TEST_F(DirectXDialogTest, AChangeWhileAFailureBoxIsOpenSetsUpAndTheFrameFollowsTheBox)
+{
+    struct Case {
+        const char* what;
+        std::function<void(HWND)> change;
+    };
+    const Case cases[] = {
+        {"size change", [](HWND hWnd) { ResizeClient(hWnd, 300, 190); }},
+        {"display change", [](HWND hWnd) { ::SendMessageW(hWnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024)); }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        const size_t nBoxesBefore = boxes.Seen().size();
+        {
+            CRecordingDlg dlg;
+            RunModalAndEnd(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                fake.Fail("DirectDrawCreateEx", DDERR_GENERIC).MustFire();
+                boxes.WhileNextBoxIsOpen([&] {
+                    c.change(hWnd);
+                    fake.Note("box answered");
+                });
+                const size_t from = fake.Calls().size();
+
+                ResizeClient(hWnd, 260, 170);
+
+                EXPECT_TRUE(dlg.m_Screen.IsOpen());
+                EXPECT_THAT(dlg.m_initResults, ElementsAre(S_OK, E_FAIL, S_OK));
+                std::vector<std::string> trace = Trace(from, {kBlt});
+                trace.resize(std::min<size_t>(trace.size(), 9));
+                EXPECT_THAT(trace, ElementsAre("FreeDirectDraw", "InitDirectDraw", "FreeDirectDraw", "InitDirectDraw",
+                                               "Render", kBlt, "box answered", "Render", kBlt));
+                EXPECT_EQ(fake.IdOf(dlg.m_Screen.PrimarySurface()), fake.Last(kBlt)->object);
+                EXPECT_EQ(S_OK, fake.Last(kBlt)->result);
+                EXPECT_TRUE(SameSize(ClientSize(hWnd), fake.Surface(dlg.m_Screen.BackBuffer())));
+            });
+        }
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(std::vector<std::wstring>{kInitFailed},
+                  std::vector<std::wstring>(texts.begin() + nBoxesBefore, texts.end()));
+        ExpectAllReleased();
+    }
+}
+
 // The display's mode changed, its size or its depth: every top-level window
 // is told, also where DirectDraw never answers DDERR_WRONGMODE.
 TEST_F(DirectXDialogTest, DisplayChangeRecreatesEverythingAtTheClientSizeAndDraws)

@@ -5,23 +5,30 @@
 #include <string>
 #include <vector>
 
+#include "machinehasavx2.h"
+#include "memorysurface.h"
 #include "ringpattern.h"
 
 namespace {
 
-// Runs a test on each of the renderer's paths, SSE2 and AVX2; a path that
-// this processor or system cannot run is skipped.
+// Runs a test on each of the renderer's paths, SSE2 and AVX2. The AVX2 path
+// is skipped only where the machine cannot run it, as told by the system
+// rather than by the renderer.
 class RingPathTest : public testing::TestWithParam<RingPath> {
 protected:
     void SetUp() override
     {
-        if (!RingPathSupported(GetParam()))
-            GTEST_SKIP() << "this processor or system cannot run AVX2 code";
-        ASSERT_EQ(GetParam(), UseRingPath(GetParam()));
+        if (GetParam() == RingPath::kAvx2 && !MachineHasAvx2())
+            GTEST_SKIP() << "the system says this machine cannot run AVX2 code";
+        m_ownPath = RingPathInUse();
+        ASSERT_EQ(GetParam(), UseRingPath(GetParam())) << "the renderer would not take this path";
     }
 
-    // Back to the renderer's own choice, the fastest path supported.
-    void TearDown() override { UseRingPath(RingPath::kAvx2); }
+    // Back to the path in use before.
+    void TearDown() override { UseRingPath(m_ownPath); }
+
+private:
+    RingPath m_ownPath = RingPath::kSse2;
 };
 
 std::string PathName(const testing::TestParamInfo<RingPath>& info)
@@ -33,6 +40,12 @@ using RingColoursOnEachPath = RingPathTest;
 using DrawRingPatternOnEachPath = RingPathTest;
 INSTANTIATE_TEST_SUITE_P(, RingColoursOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
 INSTANTIATE_TEST_SUITE_P(, DrawRingPatternOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
+
+TEST(RingPathSupported, AgreesWithTheSystemOnAvx2)
+{
+    EXPECT_TRUE(RingPathSupported(RingPath::kSse2));
+    EXPECT_EQ(MachineHasAvx2(), RingPathSupported(RingPath::kAvx2));
+}
 
 TEST(RingIntensity, FoldsTheShiftedFourthPower)
 {
@@ -187,61 +200,13 @@ TEST(DrawRingPattern, CallsTheWriterFetchedAtTheStartWithTheCallersLayout)
     EXPECT_EQ(16, g_calls);
 }
 
-struct Format {
-    const char* name;
-    uint32_t bitCount, red, green, blue;
-};
-
-const Format kX8R8G8B8 = {"X8R8G8B8", 32, 0x00FF0000, 0x0000FF00, 0x000000FF};
-
-// A surface in memory, its layout derived as a lock would. The buffer ends
-// where the last row's last pixel ends, so that the sanitizers catch any
-// access past it; the rows before carry `padding` bytes behind their pixels.
-// Every byte starts as a pseudo-random value, so that kept bits are seen.
-struct Surface {
-    Surface(const Format& format, uint32_t width, uint32_t height, int32_t padding)
-    {
-        const int32_t rowBytes = int32_t(width * (format.bitCount / 8));
-        const int32_t pitch = rowBytes + padding;
-        memory.resize(height == 0 ? 0 : size_t(pitch) * (height - 1) + size_t(rowBytes));
-        uint32_t seed = 0x9E3779B9u ^ (width * 131 + height);
-        for (uint8_t& byte : memory) {
-            seed = seed * 1664525u + 1013904223u;
-            byte = uint8_t(seed >> 24);
-        }
-        std::memset(&layout, 0, sizeof layout);
-        layout.sDesc.dwSize = sizeof layout.sDesc;
-        layout.sDesc.dwFlags = DDSD_PITCH | DDSD_PIXELFORMAT;
-        layout.sDesc.dwWidth = width;
-        layout.sDesc.dwHeight = height;
-        layout.sDesc.lPitch = pitch;
-        layout.sDesc.lpSurface = memory.data();
-        DDPIXELFORMAT& pf = layout.sDesc.ddpfPixelFormat;
-        pf.dwSize = sizeof pf;
-        pf.dwFlags = DDPF_RGB;
-        pf.dwRGBBitCount = format.bitCount;
-        pf.dwRBitMask = format.red;
-        pf.dwGBitMask = format.green;
-        pf.dwBBitMask = format.blue;
-        layout.DeriveLayout();
-    }
-
-    uint32_t Pixel32(int32_t x, int32_t y) const
-    {
-        uint32_t value;
-        std::memcpy(&value, memory.data() + y * layout.nPitch + 4 * x, 4);
-        return value;
-    }
-
-    std::vector<uint8_t> memory;
-    PixelLayout layout;
-};
+using Format = MemorySurface::Format;
 
 TEST_P(DrawRingPatternOnEachPath, GivesEveryPixelTheColourOfItsDistanceFromTheCentre)
 {
     for (const int32_t width : {9, 10}) {
         SCOPED_TRACE(width);
-        Surface surface(kX8R8G8B8, uint32_t(width), 7, 5);
+        MemorySurface surface(kX8R8G8B8, uint32_t(width), 7, 5);
         DrawRingPattern(surface.layout, width, 7, 2);
         for (int32_t y = 0; y < 7; ++y) {
             for (int32_t x = 0; x < width; ++x)
@@ -312,8 +277,8 @@ TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
                     SCOPED_TRACE(testing::Message() << f.name << ", " << s.width << "x" << s.height << " on "
                                                     << s.surfaceWidth << "x" << s.surfaceHeight << ", padding "
                                                     << padding << ", shift " << shift);
-                    Surface drawn(f, s.surfaceWidth, s.surfaceHeight, padding);
-                    Surface expected(f, s.surfaceWidth, s.surfaceHeight, padding);
+                    MemorySurface drawn(f, s.surfaceWidth, s.surfaceHeight, padding);
+                    MemorySurface expected(f, s.surfaceWidth, s.surfaceHeight, padding);
                     DrawRingPattern(drawn.layout, s.width, s.height, int8_t(shift));
                     DrawPointByPoint(expected.layout, s.width, s.height, shift);
                     ASSERT_EQ(expected.memory, drawn.memory);

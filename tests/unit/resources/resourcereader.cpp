@@ -6,20 +6,36 @@
 #include <cstdio>
 #include <cstdlib>
 
+// The file named by VELMORA_RESOURCE_MODULE; empty when there is none.
+static std::wstring NamedModulePath() {
+  wchar_t path[MAX_PATH];
+  DWORD n = GetEnvironmentVariableW(L"VELMORA_RESOURCE_MODULE", path, MAX_PATH);
+  return n == 0 || n >= MAX_PATH ? std::wstring() : std::wstring(path, n);
+}
+
 HMODULE ResourceModule() {
   static const HMODULE module = [] {
-    wchar_t path[MAX_PATH];
-    DWORD n = GetEnvironmentVariableW(L"VELMORA_RESOURCE_MODULE", path, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH)
+    const std::wstring path = NamedModulePath();
+    if (path.empty())
       return GetModuleHandleW(nullptr);
-    HMODULE loaded = LoadLibraryExW(path, nullptr, LOAD_LIBRARY_AS_DATAFILE);
+    HMODULE loaded = LoadLibraryExW(path.c_str(), nullptr, LOAD_LIBRARY_AS_DATAFILE);
     if (!loaded) {
-      std::fprintf(stderr, "cannot load %ls: error %lu\n", path, GetLastError());
+      std::fprintf(stderr, "cannot load %ls: error %lu\n", path.c_str(), GetLastError());
       std::exit(1);
     }
     return loaded;
   }();
   return module;
+}
+
+std::wstring ResourceModulePath() {
+  std::wstring path = NamedModulePath();
+  if (path.empty()) {
+    wchar_t own[MAX_PATH];
+    DWORD n = GetModuleFileNameW(nullptr, own, MAX_PATH);
+    path.assign(own, n < MAX_PATH ? n : 0);
+  }
+  return path;
 }
 
 std::vector<BYTE> ResourceBytes(LPCWSTR type, LPCWSTR name) {

@@ -15,6 +15,9 @@
 // null module would silently stand for this executable.
 HMODULE ResourceModule();
 
+// The file of ResourceModule().
+std::wstring ResourceModulePath();
+
 // A copy of one resource of ResourceModule(); empty when there is none.
 std::vector<BYTE> ResourceBytes(LPCWSTR type, LPCWSTR name);
 

@@ -71,6 +71,7 @@ TEST(Resources, ExactlyTheProgramsResourcesAllInGerman) {
       {Number(6), Number(IDS_ABOUTBOX / 16 + 1), german},  // RT_STRING, ids 96 to 111
       {Number(14), Number(IDR_MAINFRAME), german},         // RT_GROUP_ICON
       {Number(16), Number(VS_VERSION_INFO), german},       // RT_VERSION
+      {Number(24), Number(1), german},                     // RT_MANIFEST, the application's
   };
   std::sort(expected.begin(), expected.end());
   EXPECT_EQ(found, expected);

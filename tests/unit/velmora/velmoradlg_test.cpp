@@ -332,6 +332,10 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         // The first GetDC measures the text, the second draws it.
         {"the text not drawn", [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::GetDC", DDERR_GENERIC, 2, 1); },
          {kTextFailed}, true},
+        // Two steps of one set-up fail: the one box names the first.
+        {"no work surface and no text surface",
+         [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_OUTOFMEMORY, 3, 2).MustFire(); },
+         {L"Failed creating DirectDraw Surface"}, false},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -370,6 +374,56 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         }
         const std::vector<std::wstring> texts = BoxTexts();
         EXPECT_EQ(c.boxes, std::vector<std::wstring>(texts.begin() + nBoxes, texts.end()));
+        ExpectAllReleased();
+    }
+}
+
+// A mode change that a frame notices sets up anew. When that set-up fails,
+// the user is told once, the frame is not drawn (its time is not even read),
+// nothing is presented, and the next size change brings the rings back.
+TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSizeChangeDrawsAgain)
+{
+    struct Case {
+        const char* what;
+        const char* method;
+        int nth;
+    };
+    const Case cases[] = {
+        {"no DirectDraw object", "DirectDrawCreateEx", 1},
+        // A primary surface without a back buffer: a screen that is not open.
+        {"no back buffer", kCreateSurface, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        fake.Reset();
+        const size_t nBoxes = boxes.Seen().size();
+        {
+            CObservedVelmoraDlg dlg;
+            RunModalAndEnd(dlg, [&] {
+                const HWND hWnd = dlg.GetSafeHwnd();
+                fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE).MustFire();
+                fake.Fail(c.method, DDERR_GENERIC, c.nth).MustFire();
+                const size_t nBlts = fake.Count("IDirectDrawSurface7::Blt");
+                ScriptTicks({0, 2});
+
+                Repaint(hWnd);
+
+                EXPECT_FALSE(dlg.m_Screen.IsOpen());
+                EXPECT_EQ(0u, fake.Count("GetTickCount")) << "a frame drawn on a screen that is not open";
+                EXPECT_EQ(nBlts, fake.Count("IDirectDrawSurface7::Blt")) << "a frame filled or presented";
+
+                ResizeClient(hWnd, 330, 210);
+
+                ASSERT_TRUE(dlg.m_Screen.IsOpen());
+                ASSERT_NE(nullptr, TextSurfaceOf(dlg));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    2ms"));
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+            });
+        }
+        const std::vector<std::wstring> texts = BoxTexts();
+        EXPECT_EQ(std::vector<std::wstring>{L"Failed initializing DirectDraw"},
+                  std::vector<std::wstring>(texts.begin() + nBoxes, texts.end()));
         ExpectAllReleased();
     }
 }
