@@ -28,9 +28,10 @@ inline const char* HookName(DialogHook hook)
 // benchmarks look at it; everything it does is the dialog's own.
 // - Its hooks are announced before and after they run, and what each
 //   InitDirectDraw returned and each frame (client size, back buffer) are kept.
-// - The DirectX dialog's members are public; the main dialog's text surface,
-//   icon and ring shift are reached through accessors, which only a main
-//   dialog has.
+// - The DirectX dialog's members are public. The main dialog's text surface,
+//   icon and ring shift are reached through accessors; like every member of
+//   a template they are compiled only where they are called, so only the
+//   main dialog's observer can call them.
 // - The base alone leaves the frame to derived classes: observed, its frame
 //   draws nothing.
 template <class TDialog>
