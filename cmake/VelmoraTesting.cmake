@@ -49,19 +49,19 @@ function(velmora_add_test)
   velmora_require_wine_session(${T_NAME})
 endfunction()
 
-# velmora_add_depth_tests(NAME n LABEL l TARGET exe DEPTHS 24 16 [RUN_SERIAL] [ARGS ...])
+# velmora_add_depth_tests(NAME n LABEL l [l ...] TARGET exe DEPTHS 24 16 [RUN_SERIAL] [ARGS ...])
 # Registers a Windows executable once per X display depth, as n_depth24,
 # n_depth16, ...: each runs through scripts/wine-run with VELMORA_XVFB_DEPTH
 # set, which gives a depth other than 24 an Xvfb and a Wine prefix of its own.
 # RUN_SERIAL keeps other tests' windows off the screen while these read it.
 function(velmora_add_depth_tests)
-  cmake_parse_arguments(T "RUN_SERIAL" "NAME;LABEL;TARGET" "DEPTHS;ARGS" ${ARGN})
+  cmake_parse_arguments(T "RUN_SERIAL" "NAME;TARGET" "LABEL;DEPTHS;ARGS" ${ARGN})
   foreach(depth ${T_DEPTHS})
     set(name ${T_NAME}_depth${depth})
     add_test(NAME ${name}
       COMMAND ${CMAKE_COMMAND} -E env VELMORA_XVFB_DEPTH=${depth}
               ${PROJECT_SOURCE_DIR}/scripts/wine-run $<TARGET_FILE:${T_TARGET}> ${T_ARGS})
-    set_tests_properties(${name} PROPERTIES LABELS ${T_LABEL})
+    set_tests_properties(${name} PROPERTIES LABELS "${T_LABEL}")
     velmora_require_wine_session(${name})
     if(T_RUN_SERIAL)
       set_tests_properties(${name} PROPERTIES RUN_SERIAL TRUE)

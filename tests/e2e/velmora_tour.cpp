@@ -7,11 +7,14 @@
 
 #include <cstdio>
 #include <string>
+#include <vector>
 
 #include "display.h"
+#include "screenpicture.h"
 #include "userinput.h"
 #include "velmoraprocess.h"
 #include "waituntil.h"
+#include "windowinfo.h"
 
 namespace {
 
@@ -23,20 +26,66 @@ void Complain(const std::string& what)
     g_bAllWell = false;
 }
 
-// Saves the screen once the main window shows the frame at shift (or, with
-// no shift, once the program is idle).
-void Shot(const VelmoraProcess& velmora, const std::string& dir, const char* name, int shift = -1)
+// Complains of a step that did not come, as its wait describes it.
+void Check(const std::string& problem)
 {
-    if (shift < 0) {
-        velmora.Settle();
-    } else {
-        const std::string differences = velmora.WaitForFrame(shift);
-        if (!differences.empty())
-            Complain(std::string(name) + ": " + differences);
+    if (!problem.empty())
+        Complain(problem);
+}
+
+BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
+{
+    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
+    return TRUE;
+}
+
+// What of the dialog is not yet on the screen: empty once the corner of its
+// client area shows the colour of a dialog's face, and each of its controls
+// something else on that face (text, an icon, a button's edge).
+std::string DialogNotShown(HWND hDialog)
+{
+    const DDPIXELFORMAT pf = Rgb888Format();
+    const COLORREF face = ::GetSysColor(COLOR_3DFACE);
+    const RECT corner = {0, 0, 1, 1};
+    if (ClientPicture(hDialog, corner, pf).Count(corner, face) != 1)
+        return "no dialog face at its corner";
+    std::vector<HWND> controls;
+    ::EnumChildWindows(hDialog, &CollectChild, reinterpret_cast<LPARAM>(&controls));
+    for (HWND hControl : controls) {
+        const RECT rc = WindowRect(hControl);
+        const Picture shown = ScreenPicture(rc, pf);
+        const RECT all = {0, 0, shown.Width(), shown.Height()};
+        if (shown.Count(all, face) == long(shown.Width()) * shown.Height())
+            return "nothing of " + Text(hControl) + " at " + Text(rc);
     }
+    return std::string();
+}
+
+// Waits until the dialog shows on the screen with its controls.
+std::string WaitForDialogShown(HWND hDialog)
+{
+    std::string missing;
+    return WaitUntil("the dialog " + Text(hDialog) + " on the screen", [&] {
+        missing = DialogNotShown(hDialog);
+        return missing.empty();
+    }, [&] { return missing; });
+}
+
+// Saves the screen, which the step before waited for.
+void Shot(const std::string& dir, const char* name)
+{
     const std::string path = dir + "/" + name + ".bmp";
     if (!SaveScreenBitmap(path.c_str()))
         Complain("cannot write " + path);
+}
+
+// Saves the screen once the main window shows the frame at shift.
+void Shot(const VelmoraProcess& velmora, const std::string& dir, const char* name, int shift)
+{
+    const std::string differences = velmora.WaitForFrame(shift);
+    if (!differences.empty())
+        Complain(std::string(name) + ": " + differences);
+    Shot(dir, name);
 }
 
 } // namespace
@@ -55,32 +104,36 @@ int main(int argc, char** argv)
         Complain(problem);
         return 1;
     }
-    if (!velmora.BringToFront())
-        Complain("the window does not come to the front");
+    Check(velmora.BringToFront());
 
     int shift = 17;
     Shot(velmora, dir, "1-start", shift);
-    TurnWheel(3);
+    Check(TurnWheelAt(velmora.OverClient(), 3));
     Shot(velmora, dir, "2-wheel-away", shift += 3);
-    TurnWheel(-6);
+    Check(TurnWheelAt(velmora.OverClient(), -6));
     Shot(velmora, dir, "3-wheel-toward", shift -= 6);
 
-    velmora.SetClientSize(800, 600);
+    Check(velmora.SetClientSize(800, 600));
     Shot(velmora, dir, "4-resized", shift);
 
     PressKeyWith(VK_MENU, VK_SPACE);
     if (!velmora.WaitForWindow(nullptr, L"#32768"))
-        Complain("no system menu");
+        Complain("no system menu; the program has " + velmora.Windows());
     PressKey('O');
     const HWND hAbout = velmora.WaitForWindow(L"Info \u00fcber Velmora", L"#32770");
-    if (!hAbout)
-        Complain("no About box");
-    Shot(velmora, dir, "5-about");
-    PressKey(VK_RETURN);
-    if (!WaitUntil([&] { return !::IsWindow(hAbout); }))
-        Complain("the About box stays open");
+    if (!hAbout) {
+        Complain("no About box; the program has " + velmora.Windows());
+    } else {
+        Check(WaitForDialogShown(hAbout));
+        Shot(dir, "5-about");
+        Check(WaitForKeyboardFocus(hAbout));
+        PressKey(VK_RETURN);
+        Check(WaitUntil("the About box closed", [&] { return !::IsWindow(hAbout); },
+                        [&] { return velmora.Windows(); }));
+    }
 
-    velmora.Settle();
+    // Escape goes to the main window once it has the focus back.
+    Check(velmora.BringToFront());
     PressKey(VK_ESCAPE);
     DWORD dwExitCode = 1;
     if (!velmora.WaitForExit(&dwExitCode)) {

@@ -4,16 +4,11 @@
 
 #include "clientsize.h"
 #include "framecheck.h"
+#include "userinput.h"
 #include "waituntil.h"
 #include "windowinfo.h"
 
 namespace {
-
-// A generous bound for waits that end as soon as what they wait for happens.
-const DWORD kWaitMs = 15000;
-// Wine puts a program's pixels on the screen at the latest about 50 ms after
-// it draws; this leaves room for that.
-const DWORD kShowMs = 300;
 
 std::wstring Widen(const char* text)
 {
@@ -27,7 +22,7 @@ struct Search {
     DWORD dwProcessId;
     const wchar_t* caption;
     const wchar_t* className;
-    HWND hFound;
+    std::vector<HWND> found;
 };
 
 BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
@@ -41,8 +36,8 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
         return TRUE;
     if (search.className && ClassName(hWnd) != search.className)
         return TRUE;
-    search.hFound = hWnd;
-    return FALSE;
+    search.found.push_back(hWnd);
+    return TRUE;
 }
 
 } // namespace
@@ -57,7 +52,7 @@ VelmoraProcess::~VelmoraProcess()
         return;
     if (::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_TIMEOUT) {
         ::TerminateProcess(m_pi.hProcess, 1);
-        ::WaitForSingleObject(m_pi.hProcess, kWaitMs);
+        ::WaitForSingleObject(m_pi.hProcess, kWaitLimitMs);
     }
     ::CloseHandle(m_pi.hThread);
     ::CloseHandle(m_pi.hProcess);
@@ -77,62 +72,89 @@ std::string VelmoraProcess::Start()
 
     m_hMainWnd = WaitForWindow(L"Velmora", L"#32770");
     if (!m_hMainWnd)
-        return "no window \"Velmora\" appeared";
-    Settle();
+        return "no window \"Velmora\" appeared; the program has " + Windows();
+    // The dialog's set-up has run once the program first waits for input.
+    if (::WaitForInputIdle(m_pi.hProcess, kWaitLimitMs) != 0)
+        return "the program did not come to wait for input";
     return std::string();
 }
 
-bool VelmoraProcess::BringToFront() const
+std::string VelmoraProcess::BringToFront() const
 {
     ::SetForegroundWindow(m_hMainWnd);
-    RECT rc;
-    ::GetWindowRect(m_hMainWnd, &rc);
-    ::SetCursorPos((rc.left + rc.right) / 2, (rc.top + rc.bottom) / 2);
-    return WaitUntil([&] { return ::GetForegroundWindow() == m_hMainWnd; });
+    const std::string problem = MovePointerTo(OverClient());
+    if (!problem.empty())
+        return problem;
+    const HWND hMain = m_hMainWnd;
+    HWND hForeground = nullptr;
+    const std::string inFront = WaitUntil("the main window in front", [&] {
+        hForeground = ::GetForegroundWindow();
+        return hForeground == hMain;
+    }, [&] { return Text(hForeground) + " in front"; });
+    return inFront.empty() ? WaitForKeyboardFocus(hMain) : inFront;
 }
 
-void VelmoraProcess::SetClientSize(int width, int height) const
+POINT VelmoraProcess::OverClient() const
+{
+    const RECT client = ClientOnScreen(m_hMainWnd);
+    const RECT visible = ClientPartOnScreen(m_hMainWnd);
+    return POINT{client.left + (visible.left + visible.right) / 2, client.top + (visible.top + visible.bottom) / 2};
+}
+
+std::string VelmoraProcess::SetClientSize(int width, int height) const
 {
     ResizeClient(m_hMainWnd, width, height);
-}
-
-void VelmoraProcess::Settle() const
-{
-    ::WaitForInputIdle(m_pi.hProcess, kWaitMs);
-    ::Sleep(kShowMs);
+    const SIZE size = {width, height};
+    const HWND hMain = m_hMainWnd;
+    return WaitUntil("the client size " + Text(size), [&] { return ClientSize(hMain) == size; },
+                     [&] { return WindowState(hMain); });
 }
 
 std::string VelmoraProcess::WaitForFrame(int shift) const
 {
+    // Wine puts the program's pixels on the screen once it goes idle: the
+    // screen is looked at until it shows the frame.
     std::string differences;
-    WaitUntil([&] {
-        Settle();
+    return WaitUntil("the frame at shift " + std::to_string(shift), [&] {
         differences = FrameDifferences(m_hMainWnd, shift);
         return differences.empty();
-    });
-    return differences;
+    }, [&] { return differences; });
 }
 
-HWND VelmoraProcess::FindWindowOfProcess(const wchar_t* caption, const wchar_t* className) const
+std::vector<HWND> VelmoraProcess::WindowsOfProcess(const wchar_t* caption, const wchar_t* className) const
 {
-    Search search = {m_pi.dwProcessId, caption, className, nullptr};
+    Search search = {m_pi.dwProcessId, caption, className, {}};
     ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
+    return search.found;
 }
 
 HWND VelmoraProcess::WaitForWindow(const wchar_t* caption, const wchar_t* className) const
 {
+    // The caller tells what it missed, with Windows().
     HWND hFound = nullptr;
-    WaitUntil([&] {
-        hFound = FindWindowOfProcess(caption, className);
+    WaitUntil("the window", [&] {
+        const std::vector<HWND> found = WindowsOfProcess(caption, className);
+        hFound = found.empty() ? nullptr : found.front();
         return hFound || ::WaitForSingleObject(m_pi.hProcess, 0) != WAIT_TIMEOUT;
-    });
+    }, [] { return std::string(); });
     return hFound;
+}
+
+std::string VelmoraProcess::Windows() const
+{
+    std::string text;
+    for (HWND hWnd : WindowsOfProcess(nullptr, nullptr))
+        text += (text.empty() ? "" : ", ") + Text(hWnd);
+    if (text.empty())
+        text = "no visible window";
+    if (::WaitForSingleObject(m_pi.hProcess, 0) != WAIT_TIMEOUT)
+        text += ", and it has ended";
+    return text;
 }
 
 bool VelmoraProcess::WaitForExit(DWORD* pExitCode) const
 {
-    if (::WaitForSingleObject(m_pi.hProcess, kWaitMs) != WAIT_OBJECT_0)
+    if (::WaitForSingleObject(m_pi.hProcess, kWaitLimitMs) != WAIT_OBJECT_0)
         return false;
     return ::GetExitCodeProcess(m_pi.hProcess, pExitCode) != 0;
 }

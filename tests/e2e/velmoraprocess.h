@@ -2,6 +2,7 @@
 #include <windows.h>
 
 #include <string>
+#include <vector>
 
 // One run of Velmora.exe, started and watched from outside as a shell or
 // another program would: its process, its windows, its exit. A run that is
@@ -20,33 +21,37 @@ public:
 
     HWND MainWindow() const { return m_hMainWnd; }
 
-    // Makes the main window the foreground window, which gets the keys, with
-    // the pointer over it, for the wheel; false when it does not come to front.
-    bool BringToFront() const;
+    // Makes the main window the foreground window, active with the focus in
+    // it, which gets the keys, with the pointer over its client area. Empty
+    // once it is; otherwise what was seen.
+    std::string BringToFront() const;
+
+    // The middle of the part of the main window's client area that lies on
+    // the screen, where the pointer reaches it.
+    POINT OverClient() const;
 
     // Sizes the main window, as another program may, so that its client area
-    // gets the given size.
-    void SetClientSize(int width, int height) const;
-
-    // Waits until the program has handled its input and Wine has had the time
-    // to put its pixels on the screen, which it does only while the program
-    // is idle.
-    void Settle() const;
+    // gets the given size, and waits until it has; empty once it has,
+    // otherwise where the window is.
+    std::string SetClientSize(int width, int height) const;
 
     // Waits for the main window's client area to show the frame at the ring
-    // shift (see FrameDifferences); empty once it does, otherwise the last
-    // differences seen.
+    // shift (see FrameDifferences); empty once it does, otherwise the
+    // differences at the last look.
     std::string WaitForFrame(int shift) const;
 
     // A visible top-level window of this process with that caption and window
     // class (null for any), waited for; null when none appears.
     HWND WaitForWindow(const wchar_t* caption, const wchar_t* className) const;
 
+    // This process's visible top-level windows, for what a wait saw.
+    std::string Windows() const;
+
     // Waits for the process to end; false when it keeps running.
     bool WaitForExit(DWORD* pExitCode) const;
 
 private:
-    HWND FindWindowOfProcess(const wchar_t* caption, const wchar_t* className) const;
+    std::vector<HWND> WindowsOfProcess(const wchar_t* caption, const wchar_t* className) const;
 
     PROCESS_INFORMATION m_pi;
     HWND m_hMainWnd;

@@ -1,14 +1,14 @@
 #include "waituntil.h"
 
-#include <windows.h>
-
-bool WaitUntil(const std::function<bool()>& condition, unsigned long dwLimitMs)
+std::string WaitUntil(const std::string& what, const std::function<bool()>& condition,
+                      const std::function<std::string()>& seen, DWORD dwLimitMs)
 {
     const DWORD dwStart = ::GetTickCount();
     while (!condition()) {
-        if (::GetTickCount() - dwStart > dwLimitMs)
-            return condition();
-        ::Sleep(50);
+        const DWORD dwWaited = ::GetTickCount() - dwStart;
+        if (dwWaited > dwLimitMs)
+            return "waited " + std::to_string(dwWaited) + " ms for " + what + "; saw " + seen();
+        ::Sleep(20);
     }
-    return true;
+    return std::string();
 }

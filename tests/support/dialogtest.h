@@ -1,7 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +9,7 @@
 #include "fakeddrawtest.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
+#include "windowinfo.h"
 #include "windowsteps.h"
 
 // A test of a DirectDraw dialog on the fake: every message box the test
@@ -26,13 +26,3 @@ protected:
     CMessageBoxWatcher boxes;
 };
 
-// Rectangles compared and printed by GoogleTest assertions.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return ::EqualRect(&a, &b) != FALSE;
-}
-
-inline void PrintTo(const RECT& rc, std::ostream* os)
-{
-    *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
-}

@@ -21,15 +21,6 @@ namespace {
 const DWORD kStrayAfterMs = 3000;
 const DWORD kPollMs = 200;
 
-std::string Narrow(const std::wstring& text)
-{
-    std::string s(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0,
-                                                            nullptr, nullptr)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &s[0], static_cast<int>(s.size()), nullptr, nullptr);
-    s.resize(s.size() ? s.size() - 1 : 0);
-    return s;
-}
-
 class StrayBoxGuard : public ::testing::Environment {
 public:
     void SetUp() override
