@@ -28,6 +28,7 @@ endfunction()
 # names its text (tests/support/strayboxguard.cpp).
 function(velmora_guard_stray_boxes target)
   target_sources(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support/strayboxguard.cpp)
+  target_link_libraries(${target} PRIVATE velmora_windowsupport)
 endfunction()
 
 # velmora_add_test(NAME n LABEL l SOURCES ... LIBS ...)

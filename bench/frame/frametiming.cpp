@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "clientsize.h"
-#include "framebenchdlg.h"
+#include "frametimer.h"
 #include "modaltask.h"
 #include "platformsuffix.h"
 #include "winapp.h"
@@ -69,10 +69,10 @@ struct FrameRatios {
 // The ratios from the medians; both 0 when the size could not be had.
 FrameRatios TimeAtSize(int cx, int cy)
 {
-    CFrameBenchDlg dlg;
-    theApp.m_pMainWnd = &dlg;
+    CObservedVelmoraDlg dlg;
+    CFrameTimer timer(dlg);
     FrameRatios ratios;
-    CModalTask task([&] {
+    RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, cx, cy);
         RECT rc;
@@ -85,44 +85,44 @@ FrameRatios TimeAtSize(int cx, int cy)
         }
 
         for (int i = 0; i < kWarmUp; ++i)
-            dlg.TimeFrame();
+            timer.TimeFrame();
         // The copy's buffers exist before the timing starts and have been
         // written once, as the back buffer has.
-        std::vector<unsigned char> copyFrom(dlg.FrameBytes(), 1), copyTo(dlg.FrameBytes(), 2);
+        std::vector<unsigned char> copyFrom(timer.FrameBytes(), 1), copyTo(timer.FrameBytes(), 2);
         std::vector<double> frames, owns, copies;
-        std::vector<std::vector<double>> steps(CFrameBenchDlg::kStepCount);
+        std::vector<std::vector<double>> steps(CFrameTimer::kStepCount);
         for (int i = 0; i < kFrames; ++i) {
-            frames.push_back(dlg.TimeFrame());
-            double s[CFrameBenchDlg::kStepCount];
-            dlg.TimeSteps(s);
-            for (int k = 0; k < CFrameBenchDlg::kStepCount; ++k)
+            frames.push_back(timer.TimeFrame());
+            double s[CFrameTimer::kStepCount];
+            timer.TimeSteps(s);
+            for (int k = 0; k < CFrameTimer::kStepCount; ++k)
                 steps[k].push_back(s[k]);
-            owns.push_back(s[CFrameBenchDlg::kFill] + s[CFrameBenchDlg::kLock] + s[CFrameBenchDlg::kRings] +
-                           s[CFrameBenchDlg::kUnlock] + s[CFrameBenchDlg::kText]);
+            owns.push_back(s[CFrameTimer::kFill] + s[CFrameTimer::kLock] + s[CFrameTimer::kRings] +
+                           s[CFrameTimer::kUnlock] + s[CFrameTimer::kText]);
             copies.push_back(TimeCopy(copyTo, copyFrom));
         }
-        std::vector<std::vector<double>> parts(CFrameBenchDlg::kResizePartCount);
+        std::vector<std::vector<double>> parts(CFrameTimer::kResizePartCount);
         std::vector<double> resizes, resizeFrames, objects;
         for (int i = 0; i < kResizes; ++i) {
-            double s[CFrameBenchDlg::kResizePartCount];
-            dlg.TimeResize(s);
+            double s[CFrameTimer::kResizePartCount];
+            timer.TimeResize(s);
             double total = 0.0;
-            for (int k = 0; k < CFrameBenchDlg::kResizePartCount; ++k) {
+            for (int k = 0; k < CFrameTimer::kResizePartCount; ++k) {
                 parts[k].push_back(s[k]);
                 total += s[k];
             }
             resizes.push_back(total);
-            resizeFrames.push_back(dlg.TimeFrame());
+            resizeFrames.push_back(timer.TimeFrame());
             objects.push_back(TimeDirectDrawObject(hWnd));
         }
 
         const double frame = Median(frames);
         double sum = 0.0;
         std::printf(", medians in ms:\n  whole frame (UpdateFrame)  %8.3f\n", frame * 1e3);
-        for (int k = 0; k < CFrameBenchDlg::kStepCount; ++k) {
+        for (int k = 0; k < CFrameTimer::kStepCount; ++k) {
             const double m = Median(steps[k]);
             sum += m;
-            std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameBenchDlg::kStepNames[k], m * 1e3, 100.0 * m / frame);
+            std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameTimer::kStepNames[k], m * 1e3, 100.0 * m / frame);
         }
         std::printf("    %-22s %8.3f\n", "sum of the steps", sum * 1e3);
         const double own = Median(owns), copy = Median(copies);
@@ -130,8 +130,8 @@ FrameRatios TimeAtSize(int cx, int cy)
         std::printf("  memcpy of the frame        %8.3f  (%zu bytes)\n", copy * 1e3, copyFrom.size());
         const double resize = Median(resizes), resizeFrame = Median(resizeFrames);
         std::printf("  resize step                %8.3f  (%.1f frames)\n", resize * 1e3, resize / resizeFrame);
-        for (int k = 0; k < CFrameBenchDlg::kResizePartCount; ++k)
-            std::printf("    %-22s %8.3f\n", CFrameBenchDlg::kResizePartNames[k], Median(parts[k]) * 1e3);
+        for (int k = 0; k < CFrameTimer::kResizePartCount; ++k)
+            std::printf("    %-22s %8.3f\n", CFrameTimer::kResizePartNames[k], Median(parts[k]) * 1e3);
         std::printf("  frame beside it            %8.3f\n", resizeFrame * 1e3);
         std::printf("  DirectDraw object alone    %8.3f  (made, given the window, released)\n",
                     Median(objects) * 1e3);
@@ -139,8 +139,6 @@ FrameRatios TimeAtSize(int cx, int cy)
         ratios.ownOverCopy = own / copy;
         ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
     });
-    dlg.DoModal();
-    theApp.m_pMainWnd = nullptr;
     return ratios;
 }
 

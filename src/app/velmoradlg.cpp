@@ -1,7 +1,5 @@
 #include "velmoradlg.h"
 
-#include <cstdio>
-
 #include "aboutdlg.h"
 #include "cstring.h"
 #include "menu.h"
@@ -14,17 +12,8 @@
 namespace {
 
 const int8_t kInitialRingShift = 17;
-const COLORREF kTextBackground = 0x000000;
-const COLORREF kTextForeground = 0x00FFFF;
-const DWORD kTextX = 20;
-const DWORD kTextY = 20;
 
 } // namespace
-
-void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size)
-{
-    std::snprintf(buffer, size, "time: %4dms", static_cast<int>(dwElapsedMs));
-}
 
 BEGIN_MESSAGE_MAP(CVelmoraDlg, CDirectXDialog)
     ON_WM_PAINT(&CVelmoraDlg::OnPaint)
@@ -78,14 +67,9 @@ HRESULT CVelmoraDlg::InitDirectDraw()
     if (!m_Screen.IsOpen())
         return hrScreen;
 
-    // The surface holds the longest text that the frame time can give: the
-    // time is printed as a signed 32-bit number, the longest of which is the
-    // least, -2147483648 (11 characters); with the even-width digits of the
-    // system fonts no other text is wider.
-    char widest[128];
-    FormatFrameTime(0x80000000u, widest, sizeof widest);
-    const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, widest,
-                                               kTextBackground, kTextForeground);
+    // The surface holds the widest text that the frame time can give.
+    const HRESULT hr = m_Screen.NewTextSurface(&m_pTextSurface, nullptr, kWidestFrameTime,
+                                               kFrameTextBackground, kFrameTextForeground);
     if (FAILED(hr)) {
         ReportSetUpFailure("Failed creating Text Surface");
         return hr;
@@ -120,8 +104,8 @@ void CVelmoraDlg::Render()
     char text[128];
     FormatFrameTime(elapsed, text, sizeof text);
     if (m_pTextSurface) {
-        m_pTextSurface->PrintText(nullptr, text, 0, 0, kTextBackground, kTextForeground);
-        m_Screen.DrawSurfaceAt(kTextX, kTextY, m_pTextSurface, nullptr);
+        m_pTextSurface->PrintText(nullptr, text, 0, 0, kFrameTextBackground, kFrameTextForeground);
+        m_Screen.DrawSurfaceAt(kFrameTextX, kFrameTextY, m_pTextSurface, nullptr);
     }
 
     Default();

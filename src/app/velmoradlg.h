@@ -1,14 +1,11 @@
 #pragma once
 #include <windows.h>
 
-#include <cstddef>
 #include <cstdint>
 
 #include "dialog.h"
 #include "directxdialog.h"
-
-// Writes the frame-time text ("time: %4dms") into buffer.
-void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size);
+#include "frametext.h"
 
 // The program's main window: the ring pattern with its frame time, an About
 // entry in the system menu, and the mouse wheel changing the ring density.

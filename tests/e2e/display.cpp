@@ -1,7 +1,11 @@
 #include "display.h"
 
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <vector>
+
+#include "screenpicture.h"
 
 DDPIXELFORMAT DisplayPixelFormat()
 {
@@ -27,8 +31,9 @@ SIZE ScreenTextExtent(const char* text)
 
 bool SaveScreenBitmap(const char* path)
 {
-    const int width = ::GetSystemMetrics(SM_CXSCREEN);
-    const int height = ::GetSystemMetrics(SM_CYSCREEN);
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    const Picture shown = ScreenPicture(screen, Rgb888Format());
+    const int width = shown.Width(), height = shown.Height();
     const DWORD dwStride = (static_cast<DWORD>(width) * 3 + 3) & ~3u;
     const DWORD dwImageSize = dwStride * static_cast<DWORD>(height);
 
@@ -41,31 +46,28 @@ bool SaveScreenBitmap(const char* path)
     header.biCompression = BI_RGB;
     header.biSizeImage = dwImageSize;
 
-    HDC hScreen = ::GetDC(nullptr);
-    void* pBits = nullptr;
-    HBITMAP hBitmap = ::CreateDIBSection(hScreen, reinterpret_cast<BITMAPINFO*>(&header), DIB_RGB_COLORS,
-                                         &pBits, nullptr, 0);
-    HDC hMemory = ::CreateCompatibleDC(hScreen);
-    HGDIOBJ hOld = ::SelectObject(hMemory, hBitmap);
-    ::BitBlt(hMemory, 0, 0, width, height, hScreen, 0, 0, SRCCOPY);
-    ::GdiFlush();
+    // Each row blue, green, red, from the bottom row up.
+    std::vector<uint8_t> image(dwImageSize, 0);
+    for (int y = 0; y < height; ++y) {
+        uint8_t* p = &image[static_cast<size_t>(height - 1 - y) * dwStride];
+        for (int x = 0; x < width; ++x, p += 3) {
+            const COLORREF colour = shown.Colour(x, y);
+            p[0] = GetBValue(colour);
+            p[1] = GetGValue(colour);
+            p[2] = GetRValue(colour);
+        }
+    }
 
     BITMAPFILEHEADER file = {};
     file.bfType = 0x4D42;  // "BM"
     file.bfOffBits = sizeof file + sizeof header;
     file.bfSize = file.bfOffBits + dwImageSize;
 
-    bool bWritten = false;
-    if (FILE* out = std::fopen(path, "wb")) {
-        bWritten = pBits && std::fwrite(&file, sizeof file, 1, out) == 1 &&
-                   std::fwrite(&header, sizeof header, 1, out) == 1 &&
-                   std::fwrite(pBits, dwImageSize, 1, out) == 1;
-        bWritten = std::fclose(out) == 0 && bWritten;
-    }
-
-    ::SelectObject(hMemory, hOld);
-    ::DeleteDC(hMemory);
-    ::DeleteObject(hBitmap);
-    ::ReleaseDC(nullptr, hScreen);
-    return bWritten;
+    FILE* out = std::fopen(path, "wb");
+    if (!out)
+        return false;
+    const bool bWritten = std::fwrite(&file, sizeof file, 1, out) == 1 &&
+                          std::fwrite(&header, sizeof header, 1, out) == 1 &&
+                          (image.empty() || std::fwrite(image.data(), image.size(), 1, out) == 1);
+    return std::fclose(out) == 0 && bWritten;
 }

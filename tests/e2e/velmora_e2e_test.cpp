@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "clientsize.h"
 #include "display.h"
 #include "userinput.h"
 #include "velmoratest.h"

@@ -44,22 +44,18 @@ BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
 // something else on that face (text, an icon, a button's edge).
 std::string DialogNotShown(HWND hDialog)
 {
-    const DDPIXELFORMAT pf = {sizeof(DDPIXELFORMAT), DDPF_RGB, 0, {32}, {0xFF0000}, {0x00FF00}, {0x0000FF}, {0}};
+    const DDPIXELFORMAT pf = Rgb888Format();
     const COLORREF face = ::GetSysColor(COLOR_3DFACE);
-    const uint32_t faceRgb = (uint32_t(GetRValue(face)) << 16) | (uint32_t(GetGValue(face)) << 8) | GetBValue(face);
-    const RECT client = ClientOnScreen(hDialog);
-    if (ScreenPicture({client.left, client.top, client.left + 1, client.top + 1}, pf).Pixel(0, 0) != faceRgb)
+    const RECT corner = {0, 0, 1, 1};
+    if (ClientPicture(hDialog, corner, pf).Count(corner, face) != 1)
         return "no dialog face at its corner";
     std::vector<HWND> controls;
     ::EnumChildWindows(hDialog, &CollectChild, reinterpret_cast<LPARAM>(&controls));
     for (HWND hControl : controls) {
         const RECT rc = WindowRect(hControl);
         const Picture shown = ScreenPicture(rc, pf);
-        bool bDrawn = false;
-        for (int y = 0; y < shown.Height() && !bDrawn; ++y)
-            for (int x = 0; x < shown.Width() && !bDrawn; ++x)
-                bDrawn = shown.Pixel(x, y) != faceRgb;
-        if (!bDrawn)
+        const RECT all = {0, 0, shown.Width(), shown.Height()};
+        if (shown.Count(all, face) == long(shown.Width()) * shown.Height())
             return "nothing of " + Text(hControl) + " at " + Text(rc);
     }
     return std::string();

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "clientsize.h"
 #include "framecheck.h"
 #include "userinput.h"
 #include "waituntil.h"
@@ -96,19 +97,13 @@ std::string VelmoraProcess::BringToFront() const
 POINT VelmoraProcess::OverClient() const
 {
     const RECT client = ClientOnScreen(m_hMainWnd);
-    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
-    RECT visible = client;
-    ::IntersectRect(&visible, &client, &screen);
-    return POINT{(visible.left + visible.right) / 2, (visible.top + visible.bottom) / 2};
+    const RECT visible = ClientPartOnScreen(m_hMainWnd);
+    return POINT{client.left + (visible.left + visible.right) / 2, client.top + (visible.top + visible.bottom) / 2};
 }
 
 std::string VelmoraProcess::SetClientSize(int width, int height) const
 {
-    RECT rc = {0, 0, width, height};
-    ::AdjustWindowRectEx(&rc, static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_STYLE)), FALSE,
-                         static_cast<DWORD>(::GetWindowLongW(m_hMainWnd, GWL_EXSTYLE)));
-    ::SetWindowPos(m_hMainWnd, nullptr, 0, 0, rc.right - rc.left, rc.bottom - rc.top,
-                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
+    ResizeClient(m_hMainWnd, width, height);
     const SIZE size = {width, height};
     const HWND hMain = m_hMainWnd;
     return WaitUntil("the client size " + Text(size), [&] { return ClientSize(hMain) == size; },

@@ -3,42 +3,7 @@
 #include <cstring>
 #include <initializer_list>
 
-namespace {
-
-int LowestBit(DWORD dwMask)
-{
-    int n = 0;
-    while (dwMask && !(dwMask & 1)) {
-        dwMask >>= 1;
-        ++n;
-    }
-    return n;
-}
-
-int CountBits(DWORD dwMask)
-{
-    int n = 0;
-    for (; dwMask; dwMask &= dwMask - 1)
-        ++n;
-    return n;
-}
-
-// An 8-bit channel value narrowed to the mask's width and moved into place.
-DWORD Pack(BYTE value, DWORD dwMask)
-{
-    return (static_cast<DWORD>(value) >> (8 - CountBits(dwMask))) << LowestBit(dwMask);
-}
-
-// The mask's channel widened to 8 bits by repeating its high bits.
-BYTE Unpack(DWORD dwPixel, DWORD dwMask)
-{
-    const int width = CountBits(dwMask);
-    DWORD v = (dwPixel & dwMask) >> LowestBit(dwMask);
-    v <<= 8 - width;
-    return static_cast<BYTE>(v | (v >> width));
-}
-
-} // namespace
+#include "picture.h"
 
 FakePixelFormat::FakePixelFormat(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue)
     : m_dwBits(dwBits), m_dwRed(dwRed), m_dwGreen(dwGreen), m_dwBlue(dwBlue)
@@ -65,12 +30,12 @@ bool FakePixelFormat::FromDesc(const DDPIXELFORMAT& pf, FakePixelFormat* pFormat
 
 DWORD FakePixelFormat::FromColorref(COLORREF cr) const
 {
-    return Pack(GetRValue(cr), m_dwRed) | Pack(GetGValue(cr), m_dwGreen) | Pack(GetBValue(cr), m_dwBlue);
+    return ValueOfColour(Describe(), cr);
 }
 
 COLORREF FakePixelFormat::ToColorref(DWORD dwPixel) const
 {
-    return RGB(Unpack(dwPixel, m_dwRed), Unpack(dwPixel, m_dwGreen), Unpack(dwPixel, m_dwBlue));
+    return ColourOfValue(Describe(), dwPixel);
 }
 
 DDPIXELFORMAT FakePixelFormat::Describe() const

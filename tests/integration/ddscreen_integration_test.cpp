@@ -8,7 +8,8 @@
 #include "ddscreen.h"
 #include "bltrecorder.h"
 #include "ddsurface.h"
-#include "screencapture.h"
+#include "messagepump.h"
+#include "screenpicture.h"
 #include "screenwindow.h"
 #include "virtualscreenpatch.h"
 
@@ -18,6 +19,9 @@ const COLORREF kYellow = RGB(255, 255, 0);
 const COLORREF kBlack = RGB(0, 0, 0);
 // Wine shows the pixels once the program has been idle; this is ample.
 const DWORD kSettleMs = 300;
+// How far each channel of what the screen shows may be from the colour drawn:
+// one step of a 5-bit channel, for a 5-6-5 display.
+const uint32_t kNear = 8;
 
 int DisplayDepth()
 {
@@ -26,44 +30,26 @@ int DisplayDepth()
     return *value ? std::atoi(value) : 24;
 }
 
+DDSURFACEDESC2 BackBufferDesc(const CDDScreen& screen)
+{
+    DDSURFACEDESC2 desc = {};
+    desc.dwSize = sizeof(desc);
+    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
+    return desc;
+}
+
 DDPIXELFORMAT BackBufferFormat(const CDDScreen& screen)
 {
-    DDSURFACEDESC2 desc = {};
-    desc.dwSize = sizeof(desc);
-    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
-    return desc.ddpfPixelFormat;
-}
-
-SIZE BackBufferSize(const CDDScreen& screen)
-{
-    DDSURFACEDESC2 desc = {};
-    desc.dwSize = sizeof(desc);
-    EXPECT_EQ(DD_OK, screen.BackBuffer()->GetSurfaceDesc(&desc));
-    SIZE size = {LONG(desc.dwWidth), LONG(desc.dwHeight)};
-    return size;
-}
-
-// The pixel value of a colour in an RGB format, low bits dropped.
-DWORD PixelOf(const DDPIXELFORMAT& pf, COLORREF cr)
-{
-    auto pack = [](BYTE value, DWORD dwMask) {
-        int shift = 0, width = 0;
-        while (!((dwMask >> shift) & 1))
-            ++shift;
-        while ((dwMask >> (shift + width)) & 1)
-            ++width;
-        return (DWORD(value) >> (8 - width)) << shift;
-    };
-    return pack(GetRValue(cr), pf.dwRBitMask) | pack(GetGValue(cr), pf.dwGBitMask) | pack(GetBValue(cr), pf.dwBBitMask);
+    return BackBufferDesc(screen).ddpfPixelFormat;
 }
 
 // Fills the back buffer, presents it, and reads back the client area.
-std::unique_ptr<CScreenCapture> FillAndPresent(CDDScreen& screen, COLORREF cr)
+Picture FillAndPresent(CDDScreen& screen, COLORREF cr)
 {
-    EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
+    EXPECT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(BackBufferFormat(screen), cr)));
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
-    ScreenWindow::PumpMessages(kSettleMs);
-    return std::make_unique<CScreenCapture>(screen.ClientRectOnScreen());
+    PumpMessages(kSettleMs);
+    return ScreenPicture(screen.ClientRectOnScreen(), Rgb888Format());
 }
 
 TEST(DDScreenOnWine, BackBufferHasTheDisplaysFormat)
@@ -98,18 +84,18 @@ TEST(DDScreenOnWine, PresentsTheFillAndATextSurface)
     const LONG textW = LONG(pText->Desc().dwWidth), textH = LONG(pText->Desc().dwHeight);
     const COLORREF kBlue = RGB(0, 0, 255);
 
-    EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), kBlue)));
+    EXPECT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(BackBufferFormat(screen), kBlue)));
     EXPECT_EQ(DD_OK, screen.DrawSurfaceAt(20, 20, pText, nullptr));
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
-    ScreenWindow::PumpMessages(kSettleMs);
+    PumpMessages(kSettleMs);
 
-    const CScreenCapture capture(screen.ClientRectOnScreen());
+    const Picture shown = ScreenPicture(screen.ClientRectOnScreen(), Rgb888Format());
+    const RECT all = {0, 0, client.cx, client.cy};
     const RECT text = {20, 20, 20 + textW, 20 + textH};
-    EXPECT_PRED2(CScreenCapture::Near, kBlue, capture.Pixel(10, 10));
-    EXPECT_PRED2(CScreenCapture::Near, kBlue, capture.Pixel(client.cx - 5, client.cy - 5));
-    EXPECT_GT(capture.Count(text, kYellow), textW);
-    EXPECT_GT(capture.Count(text, kBlack), textW * textH / 4);
-    EXPECT_EQ(0, capture.Count(text, kBlue));
+    EXPECT_EQ(client.cx * client.cy - textW * textH, shown.Count(all, kBlue, kNear)) << "the fill around the text";
+    EXPECT_GT(shown.Count(text, kYellow, kNear), textW);
+    EXPECT_GT(shown.Count(text, kBlack, kNear), textW * textH / 4);
+    EXPECT_EQ(0, shown.Count(text, kBlue, kNear));
 }
 
 TEST(DDScreenOnWine, OpensAgainOnTheSameWindow)
@@ -119,11 +105,11 @@ TEST(DDScreenOnWine, OpensAgainOnTheSameWindow)
     const SIZE client = window.ClientSize();
     ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
     const RECT all = {0, 0, client.cx, client.cy};
-    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(255, 0, 0))->Count(all, RGB(255, 0, 0)));
+    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(255, 0, 0)).Count(all, RGB(255, 0, 0), kNear));
 
     ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), client.cx, client.cy));
 
-    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(0, 255, 0))->Count(all, RGB(0, 255, 0)));
+    EXPECT_EQ(client.cx * client.cy, FillAndPresent(screen, RGB(0, 255, 0)).Count(all, RGB(0, 255, 0), kNear));
 }
 
 TEST(DDScreenOnWine, OpensAgainAtTheNewSizeAfterAResize)
@@ -137,18 +123,18 @@ TEST(DDScreenOnWine, OpensAgainAtTheNewSizeAfterAResize)
     GetWindowRect(window.Handle(), &outer);
     SetWindowPos(window.Handle(), nullptr, 0, 0, outer.right - outer.left + 120, outer.bottom - outer.top + 80,
                  SWP_NOMOVE | SWP_NOZORDER);
-    ScreenWindow::PumpMessages(50);
+    PumpMessages(50);
     const SIZE after = window.ClientSize();
     ASSERT_EQ(before.cx + 120, after.cx);
     ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), after.cx, after.cy));
 
-    EXPECT_EQ(after.cx, BackBufferSize(screen).cx);
-    EXPECT_EQ(after.cy, BackBufferSize(screen).cy);
+    EXPECT_EQ(DWORD(after.cx), BackBufferDesc(screen).dwWidth);
+    EXPECT_EQ(DWORD(after.cy), BackBufferDesc(screen).dwHeight);
     EXPECT_EQ(after.cx, screen.ClientRectOnScreen().right - screen.ClientRectOnScreen().left);
     // The part that the window gained shows the new fill too.
     const RECT gained = {before.cx, before.cy, after.cx, after.cy};
     const int area = (after.cx - before.cx) * (after.cy - before.cy);
-    EXPECT_EQ(area, FillAndPresent(screen, RGB(255, 0, 255))->Count(gained, RGB(255, 0, 255)));
+    EXPECT_EQ(area, FillAndPresent(screen, RGB(255, 0, 255)).Count(gained, RGB(255, 0, 255), kNear));
 }
 
 // The primary surface's bounds, from its own description.
@@ -163,7 +149,7 @@ RECT PrimaryBounds(const CDDScreen& screen)
 void MoveWindowTo(HWND hWnd, LONG x, LONG y)
 {
     SetWindowPos(hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    ScreenWindow::PumpMessages(50);
+    PumpMessages(50);
 }
 
 // What the fake DirectDraw copies: the clipper does not cut a blit to the
@@ -193,10 +179,10 @@ TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
     const COLORREF kBlue = RGB(0, 0, 255), kRed = RGB(255, 0, 0);
     // A red mark that each of the placements below keeps on the screen, on blue.
     RECT mark = {150, 100, 200, 150};
-    ASSERT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(pf, kBlue)));
+    ASSERT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(pf, kBlue)));
     DDBLTFX fx = {};
     fx.dwSize = sizeof(fx);
-    fx.dwFillColor = PixelOf(pf, kRed);
+    fx.dwFillColor = ValueOfColour(pf, kRed);
     ASSERT_EQ(DD_OK, screen.BackBuffer()->Blt(&mark, nullptr, nullptr, DDBLT_COLORFILL, &fx));
 
     struct Case {
@@ -221,16 +207,15 @@ TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
 
         EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
 
-        ScreenWindow::PumpMessages(kSettleMs);
-        const CScreenCapture capture(visible);
-        int wrong = 0;
-        for (LONG y = visible.top; y < visible.bottom; ++y)
-            for (LONG x = visible.left; x < visible.right; ++x) {
-                const POINT p = {x - rc.left, y - rc.top};
-                const COLORREF expected = PtInRect(&mark, p) ? kRed : kBlue;
-                wrong += !CScreenCapture::Near(expected, capture.Pixel(x - visible.left, y - visible.top));
-            }
-        EXPECT_EQ(0, wrong);
+        PumpMessages(kSettleMs);
+        // The red mark on blue, as far as it lies on the screen.
+        const DDPIXELFORMAT rgb = Rgb888Format();
+        Picture expected(visible.right - visible.left, visible.bottom - visible.top, rgb);
+        expected.Fill(RECT{0, 0, expected.Width(), expected.Height()}, ValueOfColour(rgb, kBlue));
+        RECT shownMark = mark;
+        OffsetRect(&shownMark, rc.left - visible.left, rc.top - visible.top);
+        expected.Fill(shownMark, ValueOfColour(rgb, kRed));
+        EXPECT_EQ("", ScreenPicture(visible, rgb).DifferencesFrom(expected, RECT{0, 0, 0, 0}, kNear));
     }
 }
 
@@ -279,7 +264,7 @@ TEST(DDScreenOnWine, PresentsThePartOnTheScreenWhenToldOfAnotherMonitor)
         // then the part on the screen; the second asks for that part alone.
         for (COLORREF cr : {kBlue, kRed}) {
             recorder.Clear();
-            EXPECT_EQ(DD_OK, screen.FillBackBuffer(PixelOf(BackBufferFormat(screen), cr)));
+            EXPECT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(BackBufferFormat(screen), cr)));
             EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
 
             const std::vector<CBltRecorder::Blit> blits = recorder.BlitsInto(screen.PrimarySurface());
@@ -291,10 +276,9 @@ TEST(DDScreenOnWine, PresentsThePartOnTheScreenWhenToldOfAnotherMonitor)
             }
             EXPECT_TRUE(EqualRect(&visible, &blits[nRefused].rcDest));
             EXPECT_EQ(DD_OK, blits[nRefused].hr);
-            ScreenWindow::PumpMessages(kSettleMs);
-            const CScreenCapture capture(visible);
+            PumpMessages(kSettleMs);
             const RECT all = {0, 0, visible.right - visible.left, visible.bottom - visible.top};
-            EXPECT_EQ(all.right * all.bottom, capture.Count(all, cr));
+            EXPECT_EQ(all.right * all.bottom, ScreenPicture(visible, Rgb888Format()).Count(all, cr, kNear));
         }
     }
 }

@@ -1,5 +1,8 @@
 #include "screenwindow.h"
 
+#include "clientsize.h"
+#include "messagepump.h"
+
 namespace {
 const char kClassName[] = "VelmoraScreenWindow";
 }
@@ -27,23 +30,7 @@ ScreenWindow::~ScreenWindow()
 
 SIZE ScreenWindow::ClientSize() const
 {
-    RECT rc;
-    GetClientRect(m_hWnd, &rc);
-    SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-    return size;
-}
-
-void ScreenWindow::PumpMessages(DWORD dwMilliseconds)
-{
-    const DWORD dwStart = GetTickCount();
-    while (GetTickCount() - dwStart < dwMilliseconds) {
-        MSG msg;
-        while (PeekMessageA(&msg, nullptr, 0, 0, PM_REMOVE)) {
-            TranslateMessage(&msg);
-            DispatchMessageA(&msg);
-        }
-        Sleep(10);
-    }
+    return ::ClientSize(m_hWnd);
 }
 
 LRESULT CALLBACK ScreenWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

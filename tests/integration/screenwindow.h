@@ -13,10 +13,6 @@ public:
     HWND Handle() const { return m_hWnd; }
     SIZE ClientSize() const;
 
-    // Handles messages for about the given time. Wine shows a program's pixels
-    // on the screen only once the program is idle.
-    static void PumpMessages(DWORD dwMilliseconds);
-
 private:
     static LRESULT CALLBACK WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam);
 

@@ -15,7 +15,7 @@
 #include "messagecounter.h"
 #include "runguard.h"
 #include "screenframe.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "stresssession.h"
 #include "windowsteps.h"
 
@@ -42,7 +42,7 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
     guard.Begin("depth " + std::to_string(DepthAsked()));
     const AssertReportFn pfnBefore = SetAssertReport(&RecordAssert);
     CStressSession session;
-    session.Run([&](CStressDlg& dlg) {
+    session.Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         HDC hdc = ::GetDC(nullptr);
         const int nBits = ::GetDeviceCaps(hdc, BITSPIXEL);
@@ -54,9 +54,9 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
         CMessageCounter counter(hWnd);
         const int nFramesBefore = dlg.Renders();
         SetClientSize(hWnd, 240, 180);
-        TurnWheel(hWnd, WHEEL_DELTA);
-        TurnWheel(hWnd, WHEEL_DELTA);
-        TurnWheel(hWnd, -WHEEL_DELTA);
+        SendWheel(hWnd, WHEEL_DELTA);
+        SendWheel(hWnd, WHEEL_DELTA);
+        SendWheel(hWnd, -WHEEL_DELTA);
         SystemCommand(hWnd, SC_MINIMIZE);
         Repaint(hWnd);
         SystemCommand(hWnd, SC_RESTORE);
@@ -72,12 +72,7 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
             EXPECT_EQ("", shown.DifferencesFromRings());
         } else {
             EXPECT_EQ(8u, pf.dwRGBBitCount);
-            EXPECT_EQ(0, shown.PixelsNotOf(RGB(0, 0, 0))) << "the frame keeps its fill";
-            long nYellow = 0;
-            for (LONG y = 20; y < 36; ++y)
-                for (LONG x = 20; x < 90; ++x)
-                    nYellow += shown.Pixel(x, y) == RGB(255, 255, 0);
-            EXPECT_GT(nYellow, 20) << "the timing text";
+            EXPECT_EQ("", shown.DifferencesFromFill()) << "the frame keeps its fill, with the timing text";
         }
         // Only what the lock's description lacks is reported.
         for (const std::string& condition : g_asserts)

@@ -11,12 +11,13 @@
 
 #include "clientsize.h"
 #include "importpatch.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
+#include "messagepump.h"
+#include "modaltask.h"
 #include "runguard.h"
-#include "screencapture.h"
 #include "screenframe.h"
-#include "stressdlg.h"
+#include "screenpicture.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 #include "windowsteps.h"
 
@@ -85,7 +86,7 @@ protected:
     }
 
     // Runs the dialog with the steps and closes it; returns the boxes' texts.
-    std::vector<std::wstring> Run(const std::function<void(CStressDlg&)>& steps)
+    std::vector<std::wstring> Run(const std::function<void(CObservedVelmoraDlg&)>& steps)
     {
         CRunGuard guard(60000);
         guard.Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
@@ -93,8 +94,8 @@ protected:
         std::vector<std::wstring> boxes;
         {
             CMessageBoxWatcher watcher;
-            CStressDlg dlg;
-            RunInitialised(dlg, [&] {
+            CObservedVelmoraDlg dlg;
+            RunModal(dlg, [&] {
                 steps(dlg);
                 SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
             });
@@ -115,10 +116,10 @@ TEST_F(FailedSetUpOnWine, AfterTheDirectDrawObjectFailedAtTheStartTheNextSizeCha
 {
     ASSERT_TRUE(m_patch.IsApplied());
     g_nCreateFailures = 1;
-    const std::vector<std::wstring> boxes = Run([](CStressDlg& dlg) {
-        ASSERT_FALSE(dlg.Screen().IsOpen());
+    const std::vector<std::wstring> boxes = Run([](CObservedVelmoraDlg& dlg) {
+        ASSERT_FALSE(dlg.m_Screen.IsOpen());
         SetClientSize(dlg.GetSafeHwnd(), 203, 151);
-        EXPECT_TRUE(dlg.Screen().IsOpen());
+        EXPECT_TRUE(dlg.m_Screen.IsOpen());
         EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
     });
     EXPECT_EQ(std::vector<std::wstring>{kInitFailed}, boxes);
@@ -131,7 +132,7 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
 {
     ASSERT_TRUE(m_patch.IsApplied());
     const COLORREF kFront = RGB(200, 40, 160);
-    const std::vector<std::wstring> boxes = Run([&](CStressDlg& dlg) {
+    const std::vector<std::wstring> boxes = Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 240, 180);
         ASSERT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
@@ -156,19 +157,14 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
         g_bClipperFails = true;
         SetClientSize(hWnd, 250, 190);
         Repaint(hWnd);
-        EXPECT_FALSE(dlg.Screen().IsOpen());
+        EXPECT_FALSE(dlg.m_Screen.IsOpen());
 
-        // What the screen shows inside the front window, after Wine has had its time.
-        const DWORD dwEnd = ::GetTickCount() + 300;
-        while (::GetTickCount() < dwEnd) {
-            MSG msg;
-            while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE))
-                ::DispatchMessageW(&msg);
-            ::Sleep(10);
-        }
-        CScreenCapture shot(front);
+        // What the screen shows inside the front window, after Wine has had
+        // its time; each channel within a step of a 5-6-5 display's.
+        PumpMessages(300);
         const RECT all = {0, 0, front.right - front.left, front.bottom - front.top};
-        EXPECT_EQ(all.right * all.bottom, shot.Count(all, kFront)) << "the front window was painted over";
+        EXPECT_EQ(all.right * all.bottom, ScreenPicture(front, Rgb888Format()).Count(all, kFront, 8))
+            << "the front window was painted over";
 
         g_bClipperFails = false;
         ::DestroyWindow(hFront);

@@ -3,14 +3,10 @@
 
 #include <string>
 
-class CStressDlg;
-class FakeBitmap;
-
-// Where the main dialog copies its text surface onto the back buffer.
-RECT TextRectOf(const FakeBitmap& text);
+#include "observedvelmoradlg.h"
 
 // Compares what the fake display shows of the dialog's client area with the
 // rings for the client size and the dialog's shift, with the text surface's
-// pixels over them where the dialog copies its timing text. Empty when they
-// match, else what differs.
-std::string DisplayDifferences(const CStressDlg& dlg);
+// own pixels over them at the text's place. Empty when they match, else what
+// differs.
+std::string DisplayDifferences(const CObservedVelmoraDlg& dlg);

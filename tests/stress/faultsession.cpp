@@ -2,15 +2,15 @@
 
 #include "clientsize.h"
 #include "ddsurface.h"
+#include "expectedframe.h"
 #include "fakeddraw.h"
 #include "fakeframe.h"
 #include "fakesurface.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
 #include "picture.h"
 #include "resource.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 #include "windowsteps.h"
 
@@ -35,18 +35,19 @@ CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
         m_fake.FailCallAt(answer.index, answer.hr);
     {
         CMessageBoxWatcher watcher;
-        CStressDlg dlg;
+        CObservedVelmoraDlg dlg;
         size_t nRenderStart = 0;
-        dlg.m_onHook = [&](CStressDlg::Hook hook, bool bAfter) {
-            static const char* const notes[][2] = {
-                {kRender, kRenderEnd}, {kInit, kInitEnd}, {kFree, kFreeEnd}};
-            m_fake.Note(notes[hook][bAfter]);
-            if (hook == CStressDlg::kRender && !bAfter)
+        dlg.m_onHook = [&](DialogHook hook, bool bAfter) {
+            // The notes that the judgement of a run reads (kRender, kRenderEnd, ...).
+            if (hook == DialogHook::kRestoreSurfaces)
+                return;
+            m_fake.Note((bAfter ? "/" : "") + std::string(HookName(hook)));
+            if (hook == DialogHook::kRender && !bAfter)
                 nRenderStart = m_fake.Calls().size();
-            if (hook == CStressDlg::kRender && bAfter)
+            if (hook == DialogHook::kRender && bAfter)
                 CheckFrame(dlg, nRenderStart);
         };
-        RunInitialised(dlg, [&] { Play(dlg); });
+        RunModal(dlg, [&] { Play(dlg); });
         for (const CMessageBoxWatcher::Box& box : watcher.Seen())
             m_outcome.messages.push_back(box.text);
     }
@@ -56,7 +57,7 @@ CFaultSession::Outcome CFaultSession::Run(const std::vector<Answer>& answers)
     return m_outcome;
 }
 
-void CFaultSession::Play(CStressDlg& dlg)
+void CFaultSession::Play(CObservedVelmoraDlg& dlg)
 {
     const HWND hWnd = dlg.GetSafeHwnd();
 
@@ -65,11 +66,11 @@ void CFaultSession::Play(CStressDlg& dlg)
     Step("paint");
     Repaint(hWnd);
     Step("wheel away");
-    TurnWheel(hWnd, WHEEL_DELTA);
+    SendWheel(hWnd, WHEEL_DELTA);
     Step("wheel away");
-    TurnWheel(hWnd, WHEEL_DELTA);
+    SendWheel(hWnd, WHEEL_DELTA);
     Step("wheel toward");
-    TurnWheel(hWnd, -WHEEL_DELTA);
+    SendWheel(hWnd, -WHEEL_DELTA);
     Step("resize");
     SetClientSize(hWnd, 176, 112);
 
@@ -92,10 +93,10 @@ void CFaultSession::Play(CStressDlg& dlg)
     m_fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE);
     Repaint(hWnd);
     Step("lost at the lock");
-    m_fake.LoseSurface(dlg.Screen().BackBuffer());
+    m_fake.LoseSurface(dlg.m_Screen.BackBuffer());
     Repaint(hWnd);
     Step("lost at the present");
-    m_fake.LoseSurface(dlg.Screen().PrimarySurface());
+    m_fake.LoseSurface(dlg.m_Screen.PrimarySurface());
     Repaint(hWnd);
 
     m_outcome.nProbeBegin = m_fake.Calls().size();
@@ -103,7 +104,7 @@ void CFaultSession::Play(CStressDlg& dlg)
     SetClientSize(hWnd, 150, 110);
     Repaint(hWnd);
     m_outcome.nSurfacesAtProbe = LiveDDSurfaces() - m_nSurfacesBefore;
-    m_outcome.bDirectDrawAtProbe = dlg.Screen().DirectDrawObject() != nullptr;
+    m_outcome.bDirectDrawAtProbe = dlg.m_Screen.DirectDrawObject() != nullptr;
     if (m_outcome.bDirectDrawAtProbe)
         m_outcome.probeFault = DisplayDifferences(dlg);
     m_outcome.nProbeEnd = m_fake.Calls().size();
@@ -117,10 +118,10 @@ void CFaultSession::Step(const char* pszName)
     m_fake.Note(std::string("== ") + pszName);
 }
 
-void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
+void CFaultSession::CheckFrame(const CObservedVelmoraDlg& dlg, size_t nStart)
 {
-    const FakeSurface* pBack = m_fake.Surface(dlg.Screen().BackBuffer());
-    const int nBack = m_fake.IdOf(dlg.Screen().BackBuffer());
+    const FakeSurface* pBack = m_fake.Surface(dlg.m_Screen.BackBuffer());
+    const int nBack = m_fake.IdOf(dlg.m_Screen.BackBuffer());
     bool bFilled = false, bLocked = false, bTextCopied = false;
     const std::vector<FakeCall>& calls = m_fake.Calls();
     for (size_t i = nStart; i < calls.size(); ++i) {
@@ -136,26 +137,27 @@ void CFaultSession::CheckFrame(const CStressDlg& dlg, size_t nStart)
     }
 
     const Picture frame = pBack->Bitmap().ToPicture();
+    const RECT rcWhole = {0, 0, frame.Width(), frame.Height()};
+    const SIZE client = ClientSize(dlg.GetSafeHwnd());
+    ExpectedFrame expected(SIZE{frame.Width(), frame.Height()}, frame.Format());
+    if (bLocked)
+        expected.DrawRings(client, static_cast<int8_t>(dlg.RingShift()));
     const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
-    const RECT rcText = pText ? TextRectOf(pText->Bitmap()) : RECT{0, 0, 0, 0};
+    if (bTextCopied && pText)
+        expected.PutText(pText->Bitmap().ToPicture());
+
     std::string fault;
     if (bLocked || bFilled) {
-        const SIZE client = ClientSize(dlg.GetSafeHwnd());
-        Picture expected(frame.Width(), frame.Height(), frame.Format());
-        if (bLocked)
-            expected.DrawRings(client.cx, client.cy, static_cast<int8_t>(dlg.RingShift()));
         // Without the fill only the pixels that the rings reach are known.
-        const RECT rcKnown = bFilled ? RECT{0, 0, frame.Width(), frame.Height()}
-                                     : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
-        const std::string differences =
-            frame.Part(rcKnown).DifferencesFrom(expected.Part(rcKnown), bTextCopied ? rcText : RECT{0, 0, 0, 0});
+        const RECT rcKnown = bFilled ? rcWhole : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
+        const std::string differences = expected.DifferencesIn(frame.Part(rcKnown), rcKnown);
         if (!differences.empty())
             fault += (bLocked ? "not the rings: " : "not black: ") + differences;
     }
     if (bTextCopied) {
-        const Picture text = pText->Bitmap().ToPicture();
-        const std::string differences = frame.Part(rcText).DifferencesFrom(
-            text.Part(RECT{0, 0, frame.Width() - rcText.left, frame.Height() - rcText.top}));
+        RECT rcText;
+        ::IntersectRect(&rcText, &expected.TextRect(), &rcWhole);
+        const std::string differences = expected.DifferencesIn(frame.Part(rcText), rcText);
         if (!differences.empty())
             fault += (fault.empty() ? "" : "; ") + std::string("not the text: ") + differences;
     }

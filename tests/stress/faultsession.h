@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "fakecall.h"
+#include "observedvelmoradlg.h"
 
-class CStressDlg;
 class FakeDDraw;
 
 // One whole session of the main dialog on the fake DirectDraw: the real
@@ -40,7 +40,8 @@ public:
         std::string problems;                // the fake's: references left, misuse
     };
 
-    // The notes the log carries around the dialog's hooks.
+    // The notes the log carries around the dialog's hooks: the hook's name
+    // (HookName) before it runs, with a "/" in front after.
     static const char kRender[];
     static const char kRenderEnd[];
     static const char kInit[];
@@ -55,9 +56,9 @@ public:
     Outcome Run(const std::vector<Answer>& answers);
 
 private:
-    void Play(CStressDlg& dlg);
+    void Play(CObservedVelmoraDlg& dlg);
     void Step(const char* pszName);
-    void CheckFrame(const CStressDlg& dlg, size_t nStart);
+    void CheckFrame(const CObservedVelmoraDlg& dlg, size_t nStart);
 
     FakeDDraw& m_fake;
     Outcome m_outcome;

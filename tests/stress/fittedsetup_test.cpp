@@ -14,7 +14,7 @@
 #include "fakesurface.h"
 #include "freesizing.h"
 #include "runguard.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "stresssession.h"
 #include "windowsteps.h"
 
@@ -49,14 +49,14 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
         guard.Begin(c.what);
         fake.Reset();
         CStressSession session;
-        session.Run([&](CStressDlg& dlg) {
+        session.Run([&](CObservedVelmoraDlg& dlg) {
             const HWND hWnd = dlg.GetSafeHwnd();
             MakeNarrow(hWnd);
             c.setUpAgain(hWnd);
             RECT rc;
             ::GetClientRect(hWnd, &rc);
             EXPECT_GT(rc.right, 40) << c.what << ": the system widened the window";
-            const FakeSurface* pBack = fake.Surface(dlg.Screen().BackBuffer());
+            const FakeSurface* pBack = fake.Surface(dlg.m_Screen.BackBuffer());
             ASSERT_NE(nullptr, pBack) << c.what;
             EXPECT_EQ(static_cast<DWORD>(rc.right), pBack->Width()) << c.what;
             EXPECT_EQ(static_cast<DWORD>(rc.bottom), pBack->Height()) << c.what;
@@ -108,12 +108,12 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowAndFailsIsReportedOnce)
         guard.Begin(c.what);
         fake.Reset();
         CStressSession session;
-        session.Run([&](CStressDlg& dlg) {
+        session.Run([&](CObservedVelmoraDlg& dlg) {
             const HWND hWnd = dlg.GetSafeHwnd();
             MakeNarrow(hWnd);
             c.inject(fake);
             ::SendMessageW(hWnd, WM_SIZE, SIZE_RESTORED, 0);
-            if (const FakeSurface* pBack = dlg.Screen().IsOpen() ? fake.Surface(dlg.Screen().BackBuffer()) : nullptr) {
+            if (const FakeSurface* pBack = dlg.m_Screen.IsOpen() ? fake.Surface(dlg.m_Screen.BackBuffer()) : nullptr) {
                 const SIZE client = ClientSize(hWnd);
                 EXPECT_GT(client.cx, 40) << c.what << ": the system widened the window";
                 EXPECT_EQ(static_cast<DWORD>(client.cx), pBack->Width()) << c.what;

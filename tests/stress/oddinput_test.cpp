@@ -16,7 +16,7 @@
 #include "resource.h"
 #include "runguard.h"
 #include "screenframe.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "stresssession.h"
 #include "windowsteps.h"
 
@@ -25,12 +25,12 @@ namespace {
 // Runs the dialog with test steps inside its loop and closes it after them.
 // Expects the screen to show the rings at the end, every CDDSurface object
 // gone afterwards, and the message boxes given.
-void RunDialog(const std::vector<std::wstring>& expectedBoxes, const std::function<void(CStressDlg&)>& steps)
+void RunSession(const std::vector<std::wstring>& expectedBoxes, const std::function<void(CObservedVelmoraDlg&)>& steps)
 {
     CRunGuard guard(240000);
     guard.Begin(::testing::UnitTest::GetInstance()->current_test_info()->name());
     CStressSession session;
-    session.Run([&](CStressDlg& dlg) {
+    session.Run([&](CObservedVelmoraDlg& dlg) {
         steps(dlg);
         SetClientSize(dlg.GetSafeHwnd(), 203, 151);
         EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
@@ -55,7 +55,7 @@ uint32_t Scramble(uint32_t n)
 
 TEST(OddInput, SizeAndMoveMessagesWithArbitraryValues)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         CMessageCounter counter(hWnd);
@@ -75,7 +75,7 @@ TEST(OddInput, SizeAndMoveMessagesWithArbitraryValues)
 
 TEST(OddInput, WheelDeltasAcrossTheirWholeRange)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         // Every 61st delta, and those at the ends and around 0 and one notch.
@@ -85,7 +85,7 @@ TEST(OddInput, WheelDeltasAcrossTheirWholeRange)
         int nShift = dlg.RingShift();
         const int nFramesBefore = dlg.Renders();
         for (int d : deltas) {
-            TurnWheel(hWnd, static_cast<short>(d));
+            SendWheel(hWnd, static_cast<short>(d));
             nShift = (nShift + (d > 0 ? 1 : -1)) & 31;
             ASSERT_EQ(nShift, dlg.RingShift()) << "delta " << d;
         }
@@ -100,7 +100,7 @@ TEST(OddInput, ArbitrarySystemCommands)
     // screen saver). The About entry's ids open the About box, closed again.
     const UINT kLeftOut[] = {SC_SIZE, SC_MOVE, SC_MINIMIZE, SC_MAXIMIZE, SC_CLOSE, SC_MOUSEMENU, SC_KEYMENU,
                              SC_RESTORE, SC_TASKLIST, SC_SCREENSAVE, SC_CONTEXTHELP};
-    RunDialog({}, [&](CStressDlg& dlg) {
+    RunSession({}, [&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SetClientSize(hWnd, 160, 120);
         RECT rcBefore;
@@ -133,7 +133,7 @@ TEST(OddInput, ArbitrarySystemCommands)
 
 TEST(OddInput, PaintsWhileMinimised)
 {
-    RunDialog({}, [](CStressDlg& dlg) {
+    RunSession({}, [](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SystemCommand(hWnd, SC_MINIMIZE);
         const int nFramesMinimised = dlg.Renders();
@@ -168,7 +168,7 @@ TEST(OddInput, ClientAreasOfNoWidthNoHeightAndOnePixel)
     std::vector<std::wstring> expectedBoxes;
     for (const Case& c : cases)
         expectedBoxes.insert(expectedBoxes.end(), c.nBoxes, L"Failed initializing DirectDraw");
-    RunDialog(expectedBoxes, [&](CStressDlg& dlg) {
+    RunSession(expectedBoxes, [&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         for (const Case& c : cases) {

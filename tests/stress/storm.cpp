@@ -5,11 +5,11 @@
 #include <algorithm>
 
 #include "guiobjects.h"
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
 #include "messagecounter.h"
+#include "modaltask.h"
 #include "screenframe.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "windowsteps.h"
 
 namespace {
@@ -25,12 +25,12 @@ SIZE_T CommittedMemory()
 
 } // namespace
 
-CStorm::Outcome CStorm::Run(const Plan& plan, const std::function<void(CStressDlg&, int)>& step)
+CStorm::Outcome CStorm::Run(const Plan& plan, const std::function<void(CObservedVelmoraDlg&, int)>& step)
 {
     Outcome outcome;
     CMessageBoxWatcher watcher;  // none is expected; it keeps a stray one from hanging the storm
-    CStressDlg dlg;
-    RunInitialised(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const int nFramesBefore = dlg.Renders();
         CMessageCounter counter(hWnd);

@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class CStressDlg;
+#include "observedvelmoradlg.h"
 
 // The main dialog on the real DirectDraw, driven through a storm of steps
 // with a paint after each, and watched while it weathers it: every size,
@@ -31,5 +31,5 @@ public:
         int nCheckEvery;  // the screen is compared after every so many steps and after the last
     };
 
-    static Outcome Run(const Plan& plan, const std::function<void(CStressDlg&, int)>& step);
+    static Outcome Run(const Plan& plan, const std::function<void(CObservedVelmoraDlg&, int)>& step);
 };

@@ -8,7 +8,7 @@
 
 #include "runguard.h"
 #include "storm.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "windowsteps.h"
 
 namespace {
@@ -55,7 +55,7 @@ TEST(Storms, AThousandSizeChanges)
     CRunGuard guard(300000);
     guard.Begin("size storm");
     CSequence sizes(1);
-    const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CStressDlg& dlg, int) {
+    const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CObservedVelmoraDlg& dlg, int) {
         const int cx = sizes.Next(120, 360), cy = sizes.Next(60, 280);
         SetClientSize(dlg.GetSafeHwnd(), cx, cy);
         RECT rc;
@@ -73,9 +73,9 @@ TEST(Storms, AThousandWheelMessages)
     guard.Begin("wheel storm");
     CSequence deltas(2);
     int nShift = 17;
-    const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CStressDlg& dlg, int) {
+    const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CObservedVelmoraDlg& dlg, int) {
         const short zDelta = static_cast<short>(deltas.Next(-4, 4) * WHEEL_DELTA);
-        TurnWheel(dlg.GetSafeHwnd(), zDelta);
+        SendWheel(dlg.GetSafeHwnd(), zDelta);
         nShift = (nShift + (zDelta > 0 ? 1 : -1)) & 31;
         ASSERT_EQ(nShift, dlg.RingShift());
     });
@@ -87,7 +87,7 @@ TEST(Storms, AHundredMinimiseAndRestoreCycles)
 {
     CRunGuard guard(300000);
     guard.Begin("minimise storm");
-    const CStorm::Outcome outcome = CStorm::Run({100, 10, 10}, [&](CStressDlg& dlg, int) {
+    const CStorm::Outcome outcome = CStorm::Run({100, 10, 10}, [&](CObservedVelmoraDlg& dlg, int) {
         const HWND hWnd = dlg.GetSafeHwnd();
         SystemCommand(hWnd, SC_MINIMIZE);
         ASSERT_TRUE(::IsIconic(hWnd));

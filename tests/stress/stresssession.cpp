@@ -1,8 +1,8 @@
 #include "stresssession.h"
 
-#include "initialisedrun.h"
 #include "messageboxwatcher.h"
-#include "stressdlg.h"
+#include "modaltask.h"
+#include "observedvelmoradlg.h"
 #include "surfacecount.h"
 
 CStressSession::CStressSession()
@@ -10,11 +10,11 @@ CStressSession::CStressSession()
 {
 }
 
-void CStressSession::Run(const std::function<void(CStressDlg&)>& step)
+void CStressSession::Run(const std::function<void(CObservedVelmoraDlg&)>& step)
 {
     CMessageBoxWatcher watcher;
-    CStressDlg dlg;
-    RunInitialised(dlg, [&] { step(dlg); });
+    CObservedVelmoraDlg dlg;
+    RunModal(dlg, [&] { step(dlg); });
     for (const CMessageBoxWatcher::Box& box : watcher.Seen())
         m_boxes.push_back(box.text);
 }

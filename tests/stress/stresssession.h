@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-class CStressDlg;
+#include "observedvelmoradlg.h"
 
 // One session of the main dialog: the dialog run modally with the step inside
 // its loop once it is initialised and shown (the step, or input it posts,
@@ -15,7 +15,7 @@ public:
     // Counts the CDDSurface objects that earlier sessions left.
     CStressSession();
 
-    void Run(const std::function<void(CStressDlg&)>& step);
+    void Run(const std::function<void(CObservedVelmoraDlg&)>& step);
 
     // The texts of the message boxes the session showed, in order.
     const std::vector<std::wstring>& Boxes() const { return m_boxes; }

@@ -8,7 +8,7 @@
 #include "fakeframe.h"
 #include "freesizing.h"
 #include "runguard.h"
-#include "stressdlg.h"
+#include "observedvelmoradlg.h"
 #include "stresssession.h"
 #include "windowsteps.h"
 
@@ -19,13 +19,13 @@ TEST(TooLarge, TheSetUpFailsWithItsMessageAndTheNextSaneSizeRecovers)
     FakeDDraw& fake = FakeDDraw::Instance();
     fake.Reset();
     CStressSession session;
-    session.Run([&](CStressDlg& dlg) {
+    session.Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         const int nFrames = dlg.Renders();
         SetClientSize(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
         Repaint(hWnd);
-        EXPECT_EQ(nullptr, dlg.Screen().BackBuffer());
+        EXPECT_EQ(nullptr, dlg.m_Screen.BackBuffer());
         EXPECT_EQ(nFrames, dlg.Renders()) << "nothing to draw into";
 
         SetClientSize(hWnd, 150, 110);

@@ -29,3 +29,13 @@ RECT ClientOnScreen(HWND hWnd)
     ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
     return rc;
 }
+
+RECT ClientPartOnScreen(HWND hWnd)
+{
+    const RECT client = ClientOnScreen(hWnd);
+    const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};
+    RECT part = {0, 0, 0, 0};
+    if (::IntersectRect(&part, &client, &screen))
+        ::OffsetRect(&part, -client.left, -client.top);
+    return part;
+}

@@ -14,3 +14,8 @@ SIZE ClientSize(HWND hWnd);
 
 // The client area's rectangle on the screen.
 RECT ClientOnScreen(HWND hWnd);
+
+// The part of the client area that lies on the screen, in client
+// coordinates; empty when none does. What reaches past the screen's edges is
+// not shown.
+RECT ClientPartOnScreen(HWND hWnd);

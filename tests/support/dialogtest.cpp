@@ -1,8 +1,5 @@
 #include "dialogtest.h"
 
-#include "dialog.h"
-#include "modallimit.h"
-
 std::vector<std::wstring> DialogTest::BoxTexts() const
 {
     std::vector<std::wstring> texts;
@@ -21,44 +18,4 @@ std::vector<std::string> DialogTest::Trace(size_t from, const std::set<std::stri
             trace.push_back(calls[i].method);
     }
     return trace;
-}
-
-namespace {
-
-CDialog* g_pDialog = nullptr;
-const std::function<void()>* g_pStep = nullptr;
-CModalLimit* g_pLimit = nullptr;
-
-// A message box shown during the initialisation runs a loop of its own: the
-// step waits for the dialog's loop, which runs once the dialog is shown.
-void CALLBACK RunStep(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDEvent, DWORD /*dwTime*/)
-{
-    if (!::IsWindowVisible(g_pDialog->GetSafeHwnd()))
-        return;
-    ::KillTimer(nullptr, nIDEvent);
-    g_pLimit->StepBegins();
-    (*g_pStep)();
-    g_pDialog->EndDialog(IDOK);
-    g_pLimit->StepEnded();
-}
-
-} // namespace
-
-void RunDialog(CDialog& dlg, const std::function<void()>& step)
-{
-    CModalLimit limit("RunDialog", "the dialog to be shown", [&dlg] { return dlg.GetSafeHwnd(); });
-    g_pDialog = &dlg;
-    g_pStep = &step;
-    g_pLimit = &limit;
-    const UINT_PTR nTimer = ::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &RunStep);
-    dlg.DoModal();
-    ::KillTimer(nullptr, nTimer);
-    g_pDialog = nullptr;
-    g_pStep = nullptr;
-    g_pLimit = nullptr;
-}
-
-void Repaint(HWND hWnd)
-{
-    ::RedrawWindow(hWnd, nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
 }

@@ -1,8 +1,6 @@
 #pragma once
 #include <windows.h>
 
-#include <functional>
-#include <ostream>
 #include <set>
 #include <string>
 #include <vector>
@@ -10,6 +8,9 @@
 #include "clientsize.h"
 #include "fakeddrawtest.h"
 #include "messageboxwatcher.h"
+#include "modaltask.h"
+#include "windowinfo.h"
+#include "windowsteps.h"
 
 // A test of a DirectDraw dialog on the fake: every message box the test
 // provokes is read and closed, and the fake's reference checks run at the end.
@@ -25,23 +26,3 @@ protected:
     CMessageBoxWatcher boxes;
 };
 
-class CDialog;
-
-// Runs dlg modally with step inside its loop, once it is shown, and ends it
-// afterwards, also when a failed assertion left the step early. A dialog not
-// shown within seconds fails the test and is ended (CModalLimit).
-void RunDialog(CDialog& dlg, const std::function<void()>& step);
-
-// Rectangles compared and printed by GoogleTest assertions.
-inline bool operator==(const RECT& a, const RECT& b)
-{
-    return ::EqualRect(&a, &b) != FALSE;
-}
-
-inline void PrintTo(const RECT& rc, std::ostream* os)
-{
-    *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
-}
-
-// Invalidates the whole client area and paints it now.
-void Repaint(HWND hWnd);

@@ -2,28 +2,11 @@
 
 #include <algorithm>
 
-#include "wnd.h"
+#include "windowinfo.h"
 
 namespace {
 
 CMessageBoxWatcher* g_pWatcher = nullptr;
-
-// The platform's message box shows its text in a static control with this id.
-const int kTextControlId = 0xFFFF;
-
-std::wstring WindowText(HWND hWnd)
-{
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
-
-bool IsMessageBox(HWND hWnd)
-{
-    wchar_t className[16] = L"";
-    ::GetClassNameW(hWnd, className, 16);
-    return std::wstring(className) == L"#32770" && !CWnd::FromHandlePermanent(hWnd);
-}
 
 } // namespace
 
@@ -73,7 +56,7 @@ void CMessageBoxWatcher::Answer(HWND hBox)
 
     Box box;
     box.caption = WindowText(hBox);
-    box.text = WindowText(::GetDlgItem(hBox, kTextControlId));
+    box.text = MessageBoxText(hBox);
     for (int id = IDOK; id <= IDCONTINUE; ++id) {
         HWND hButton = ::GetDlgItem(hBox, id);
         if (hButton && (::GetWindowLongW(hButton, GWL_STYLE) & WS_VISIBLE))

@@ -8,8 +8,8 @@
 // Answers the message boxes that this thread shows while the watcher exists.
 // A message box runs its own modal loop, which dispatches the watcher's thread
 // timer: the timer reads the box (caption, text, buttons, owner) and presses
-// one of its buttons, OK unless the watcher was given another. A message box
-// is any dialog window of this thread that the framework does not run.
+// one of its buttons, OK unless the watcher was given another. What is a
+// message box, IsMessageBox (windowinfo.h) says.
 //
 //   CMessageBoxWatcher watcher;
 //   AfxMessageBox("Failed creating Text Surface");

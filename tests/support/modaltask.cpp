@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "dialog.h"
+#include "winapp.h"
+#include "wnd.h"
 
 namespace {
 
@@ -39,11 +41,15 @@ HWND InnermostDialog()
 
 } // namespace
 
-CModalTask::CModalTask(std::function<void()> task)
+CModalTask::CModalTask(std::function<void()> task, const CDialog* pDialog)
     : m_task(std::move(task)),
+      m_pDialog(pDialog),
       m_nTimer(::SetTimer(nullptr, 0, USER_TIMER_MINIMUM, &CModalTask::OnTimer)),
       m_bHasRun(false)
 {
+    if (pDialog)
+        m_pLimit = std::make_unique<CModalLimit>("RunModal", "the dialog to be shown, with no box of its set-up open over it",
+                                                 [pDialog] { return pDialog->GetSafeHwnd(); });
     PendingTasks().push_back(this);
 }
 
@@ -60,18 +66,30 @@ bool CModalTask::HasRun() const
     return m_bHasRun;
 }
 
+bool CModalTask::IsDue() const
+{
+    if (!m_pDialog)
+        return true;
+    const HWND hWnd = m_pDialog->GetSafeHwnd();
+    return hWnd && ::IsWindowVisible(hWnd) && ::IsWindowEnabled(hWnd);
+}
+
 void CALLBACK CModalTask::OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDEvent,
                                   DWORD /*dwTime*/)
 {
     for (CModalTask* pTask : PendingTasks()) {
         if (pTask->m_nTimer != nIDEvent)
             continue;
+        if (!pTask->IsDue())
+            return;
         // Once only, and before the task: it may run a loop of its own.
         ::KillTimer(nullptr, nIDEvent);
         Forget(pTask);
         pTask->m_bHasRun = true;
-        const HWND hDialog = InnermostDialog();
-        pTask->m_pLimit = std::make_unique<CModalLimit>("CModalTask", "its loop", [hDialog] { return hDialog; });
+        if (!pTask->m_pLimit) {
+            const HWND hDialog = InnermostDialog();
+            pTask->m_pLimit = std::make_unique<CModalLimit>("CModalTask", "its loop", [hDialog] { return hDialog; });
+        }
         pTask->m_pLimit->StepBegins();
         pTask->m_task();
         pTask->m_pLimit->StepEnded();
@@ -81,6 +99,21 @@ void CALLBACK CModalTask::OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR nIDE
 
 INT_PTR RunModal(CDialog& dlg, std::function<void()> step)
 {
-    CModalTask task(std::move(step));
-    return dlg.DoModal();
+    CWinApp* pApp = AfxGetApp();
+    const bool bMainWindow = pApp && !pApp->m_pMainWnd;
+    if (bMainWindow)
+        pApp->m_pMainWnd = &dlg;
+    CModalTask task(std::move(step), &dlg);
+    const INT_PTR nResult = dlg.DoModal();
+    if (bMainWindow)
+        pApp->m_pMainWnd = nullptr;
+    return nResult;
+}
+
+void RunModalAndEnd(CDialog& dlg, std::function<void()> step)
+{
+    RunModal(dlg, [&] {
+        step();
+        dlg.EndDialog(IDOK);
+    });
 }

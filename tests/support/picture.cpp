@@ -38,6 +38,32 @@ uint32_t BytesPerPixel(const DDPIXELFORMAT& pf)
     return pf.dwRGBBitCount / 8;
 }
 
+// An 8-bit channel value narrowed (or widened) to the mask's width and moved into place.
+uint32_t Pack(uint32_t value, uint32_t mask)
+{
+    const int width = CountBits(mask);
+    if (width == 0)
+        return 0;
+    const uint32_t v = width < 8 ? value >> (8 - width) : value << (width - 8);
+    return (v << LowestBit(mask)) & mask;
+}
+
+// The mask's channel widened (or narrowed) to 8 bits, its high bits repeated
+// in the low ones.
+uint32_t Unpack(uint32_t value, uint32_t mask)
+{
+    const int width = CountBits(mask);
+    if (width == 0)
+        return 0;
+    const uint32_t v = (value & mask) >> LowestBit(mask);
+    if (width >= 8)
+        return v >> (width - 8);
+    uint32_t wide = 0;
+    for (int shift = 8 - width; shift > -width; shift -= width)
+        wide |= shift >= 0 ? v << shift : v >> -shift;
+    return wide & 0xFF;
+}
+
 } // namespace
 
 Picture::Picture(int nWidth, int nHeight, const DDPIXELFORMAT& pf)
@@ -77,6 +103,13 @@ void Picture::Put(const Picture& other, int x, int y)
         for (int ox = 0; ox < other.m_nWidth; ++ox)
             if (x + ox >= 0 && x + ox < m_nWidth && y + oy >= 0 && y + oy < m_nHeight)
                 SetPixel(x + ox, y + oy, other.Pixel(ox, oy));
+}
+
+void Picture::Fill(const RECT& rc, uint32_t value)
+{
+    for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, m_nHeight); ++y)
+        for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, m_nWidth); ++x)
+            SetPixel(x, y, value);
 }
 
 void Picture::DrawRings(int width, int height, int8_t shift)
@@ -141,6 +174,55 @@ std::string Picture::DifferencesFrom(const Picture& expected, const RECT& skip, 
         return std::string();
     return std::to_string(nDiffering) + " of " + std::to_string(long(m_nWidth) * m_nHeight) +
            " pixels differ, the first: " + first;
+}
+
+COLORREF Picture::Colour(int x, int y) const
+{
+    return ColourOfValue(m_pf, Pixel(x, y));
+}
+
+long Picture::Count(const RECT& part, COLORREF colour, uint32_t tolerance) const
+{
+    const uint32_t value = ValueOfColour(m_pf, colour);
+    long n = 0;
+    for (int y = std::max<int>(part.top, 0); y < std::min<int>(part.bottom, m_nHeight); ++y)
+        for (int x = std::max<int>(part.left, 0); x < std::min<int>(part.right, m_nWidth); ++x)
+            n += Matches(Pixel(x, y), value, tolerance);
+    return n;
+}
+
+Picture Picture::InRgb888() const
+{
+    const DDPIXELFORMAT rgb = Rgb888Format();
+    Picture wide(m_nWidth, m_nHeight, rgb);
+    for (int y = 0; y < m_nHeight; ++y)
+        for (int x = 0; x < m_nWidth; ++x)
+            wide.SetPixel(x, y, ValueOfColour(rgb, Colour(x, y)));
+    return wide;
+}
+
+DDPIXELFORMAT Rgb888Format()
+{
+    DDPIXELFORMAT pf;
+    std::memset(&pf, 0, sizeof pf);
+    pf.dwSize = sizeof pf;
+    pf.dwFlags = DDPF_RGB;
+    pf.dwRGBBitCount = 32;
+    pf.dwRBitMask = 0xFF0000;
+    pf.dwGBitMask = 0x00FF00;
+    pf.dwBBitMask = 0x0000FF;
+    return pf;
+}
+
+uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour)
+{
+    return Pack(GetRValue(colour), pf.dwRBitMask) | Pack(GetGValue(colour), pf.dwGBitMask)
+         | Pack(GetBValue(colour), pf.dwBBitMask);
+}
+
+COLORREF ColourOfValue(const DDPIXELFORMAT& pf, uint32_t value)
+{
+    return RGB(Unpack(value, pf.dwRBitMask), Unpack(value, pf.dwGBitMask), Unpack(value, pf.dwBBitMask));
 }
 
 Picture RingPicture(SIZE client, int8_t shift, const DDPIXELFORMAT& pf)

@@ -29,6 +29,8 @@ public:
     // Puts the other picture's pixels over this one's from (x, y) on, as far
     // as they fall inside.
     void Put(const Picture& other, int x, int y);
+    // Sets the pixels inside rc, as far as they fall inside, to the value.
+    void Fill(const RECT& rc, uint32_t value);
     // Draws the ring pattern for a client area of width x height at the shift
     // over this picture, through the program's own renderer.
     void DrawRings(int width, int height, int8_t shift);
@@ -40,6 +42,14 @@ public:
     std::string DifferencesFrom(const Picture& expected, const RECT& skip = RECT{0, 0, 0, 0},
                                 uint32_t tolerance = 0) const;
 
+    // The GDI colour at (x, y), each channel widened to 8 bits.
+    COLORREF Colour(int x, int y) const;
+    // How many pixels of the part, as far as it lies inside, show the colour,
+    // each channel within the tolerance (in its own units).
+    long Count(const RECT& part, COLORREF colour, uint32_t tolerance = 0) const;
+    // The same picture in 8-8-8 (see Rgb888Format), each channel widened.
+    Picture InRgb888() const;
+
 private:
     size_t Index(int x, int y) const { return static_cast<size_t>(y) * m_nWidth + x; }
     bool Matches(uint32_t value, uint32_t expected, uint32_t tolerance) const;
@@ -49,6 +59,18 @@ private:
     DDPIXELFORMAT m_pf;
     std::vector<uint32_t> m_pixels;
 };
+
+// 32 bits a pixel, 8 to each of red, green and blue as a GDI colour has
+// them: the format in which to read the screen for colours rather than for
+// the raw values of the display's own format.
+DDPIXELFORMAT Rgb888Format();
+
+// The raw value of a GDI colour in the format, each channel narrowed to its
+// width (its low bits dropped); a channel without bits gets nothing.
+uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour);
+// The GDI colour of a raw value in the format, each channel widened to 8 bits
+// by repeating its high bits.
+COLORREF ColourOfValue(const DDPIXELFORMAT& pf, uint32_t value);
 
 // The frame the program shows in a client area of that size at the shift,
 // outside its timing text: black, with the ring pattern over it.

@@ -43,3 +43,12 @@ Picture ScreenPicture(const RECT& rc, const DDPIXELFORMAT& pf)
     ::ReleaseDC(nullptr, hScreen);
     return picture;
 }
+
+Picture ClientPicture(HWND hWnd, const RECT& part, const DDPIXELFORMAT& pf)
+{
+    POINT origin = {0, 0};
+    ::ClientToScreen(hWnd, &origin);
+    RECT onScreen = part;
+    ::OffsetRect(&onScreen, origin.x, origin.y);
+    return ScreenPicture(onScreen, pf);
+}

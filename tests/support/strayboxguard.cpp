@@ -14,40 +14,12 @@
 #include <thread>
 #include <vector>
 
+#include "windowinfo.h"
+
 namespace {
 
 const DWORD kStrayAfterMs = 3000;
 const DWORD kPollMs = 200;
-
-// The platform's message box shows its text in a static control with this id.
-const int kTextControlId = 0xFFFF;
-
-std::string Narrow(const std::wstring& text)
-{
-    std::string s(static_cast<size_t>(::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, nullptr, 0,
-                                                            nullptr, nullptr)), '\0');
-    ::WideCharToMultiByte(CP_UTF8, 0, text.c_str(), -1, &s[0], static_cast<int>(s.size()), nullptr, nullptr);
-    s.resize(s.size() ? s.size() - 1 : 0);
-    return s;
-}
-
-std::wstring WindowText(HWND hWnd)
-{
-    wchar_t text[1024] = L"";
-    ::GetWindowTextW(hWnd, text, 1024);
-    return text;
-}
-
-// A dialog window of this process with a message box's text control.
-bool IsMessageBox(HWND hWnd)
-{
-    DWORD pid = 0;
-    ::GetWindowThreadProcessId(hWnd, &pid);
-    wchar_t className[16] = L"";
-    ::GetClassNameW(hWnd, className, 16);
-    return pid == ::GetCurrentProcessId() && std::wstring(className) == L"#32770"
-        && ::GetDlgItem(hWnd, kTextControlId);
-}
 
 class StrayBoxGuard : public ::testing::Environment {
 public:
@@ -108,7 +80,7 @@ private:
     // fails the running test, and closes the box so that the test goes on.
     static void Fail(HWND hBox)
     {
-        const std::string text = Narrow(WindowText(::GetDlgItem(hBox, kTextControlId)));
+        const std::string text = Narrow(MessageBoxText(hBox));
         const std::string caption = Narrow(WindowText(hBox));
         std::fprintf(stderr, "a message box nobody answered for %lu ms: \"%s\" (caption \"%s\")\n",
                      static_cast<unsigned long>(kStrayAfterMs), text.c_str(), caption.c_str());

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "clientsize.h"
 #include "fakeddraw.h"
 
 namespace {
@@ -64,10 +65,7 @@ RECT TestWindow::WindowRect() const
 
 SIZE TestWindow::ClientSize() const
 {
-    RECT rc;
-    GetClientRect(m_hWnd, &rc);
-    SIZE size = {rc.right - rc.left, rc.bottom - rc.top};
-    return size;
+    return ::ClientSize(m_hWnd);
 }
 
 LRESULT CALLBACK TestWindow::WindowProc(HWND hWnd, UINT uMsg, WPARAM wParam, LPARAM lParam)

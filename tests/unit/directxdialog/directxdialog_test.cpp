@@ -40,7 +40,7 @@ TEST_F(DirectXDialogTest, SizeBeforeTheInitialisationCreatesNothing)
         ::SetWindowPos(dlg.GetSafeHwnd(), nullptr, 30, 40, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
         nCallsBeforeInit = fake.Calls().size();
     };
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         // The initialisation then opens the screen at the size set before it.
         EXPECT_EQ(TRUE, dlg.m_bInitResult);
@@ -74,7 +74,7 @@ TEST_F(DirectXDialogTest, OnlyAClientWithoutHeightSkipsTheSetUp)
         fake.Fail("DirectDrawCreateEx", DDERR_GENERIC, 1, FakeDDraw::kForever);
         const size_t nBoxesBefore = boxes.Seen().size();
         CRecordingDlg dlg(c.nIDTemplate);
-        RunDialog(dlg, [&] {
+        RunModalAndEnd(dlg, [&] {
             // Without a DirectDraw object nothing is drawn, and nothing retried.
             Repaint(dlg.GetSafeHwnd());
         });
@@ -103,7 +103,7 @@ TEST_F(DirectXDialogTest, SizeRecreatesEverythingAtTheNewClientSizeAndDrawsAFram
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRecordingDlg dlg;
-        RunDialog(dlg, [&] {
+        RunModalAndEnd(dlg, [&] {
             const HWND hWnd = dlg.GetSafeHwnd();
             c.before(hWnd);
             const SIZE before = ClientSize(hWnd);
@@ -139,7 +139,7 @@ TEST_F(DirectXDialogTest, MinimisingDeletesTheWorkSurfaceKeepsTheScreenAndDrawsO
 {
     CDefaultRecorder recorder({WM_PAINT});
     CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         IDirectDraw7* pDirectDraw = dlg.m_Screen.DirectDrawObject();
         IDirectDrawSurface7* pBackBuffer = dlg.m_Screen.BackBuffer();
@@ -197,7 +197,7 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
         const size_t nBoxesBefore = boxes.Seen().size();
         {
             CRecordingDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 ResizeClient(dlg.GetSafeHwnd(), 260, 170);
                 Repaint(dlg.GetSafeHwnd());
                 // The dialog runs on without what failed.
@@ -231,7 +231,7 @@ TEST_F(DirectXDialogTest, AfterAFailedSetUpTheNextSizeChangeSetsUpAndDraws)
         const size_t nBoxesBefore = boxes.Seen().size();
         {
             CRecordingDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 ASSERT_FALSE(dlg.m_Screen.IsOpen());
                 ResizeClient(hWnd, 260, 170);
@@ -263,7 +263,7 @@ TEST_F(DirectXDialogTest, AFailedReopeningPresentsNothing)
         const size_t nBoxesBefore = boxes.Seen().size();
         {
             CRecordingDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 fake.Fail(step, DDERR_GENERIC, 1, FakeDDraw::kForever);
                 const size_t from = fake.Calls().size();
@@ -315,7 +315,7 @@ TEST_F(DirectXDialogTest, ASetUpWhoseWindowChangedMeanwhileRunsOnceMore)
             const size_t nBoxesBefore = boxes.Seen().size();
             {
                 CRecordingDlg dlg;
-                RunDialog(dlg, [&] {
+                RunModalAndEnd(dlg, [&] {
                     const HWND hWnd = dlg.GetSafeHwnd();
                     if (bFailedBefore) {
                         fake.Fail(kCreateSurface, kOutOfMemory, 3);
@@ -372,7 +372,7 @@ TEST_F(DirectXDialogTest, AChangeWhileAFailureBoxIsOpenSetsUpAndTheFrameFollowsT
         const size_t nBoxesBefore = boxes.Seen().size();
         {
             CRecordingDlg dlg;
-            RunDialog(dlg, [&] {
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 fake.Fail("DirectDrawCreateEx", DDERR_GENERIC).MustFire();
                 boxes.WhileNextBoxIsOpen([&] {
@@ -406,7 +406,7 @@ TEST_F(DirectXDialogTest, AChangeWhileAFailureBoxIsOpenSetsUpAndTheFrameFollowsT
 TEST_F(DirectXDialogTest, DisplayChangeRecreatesEverythingAtTheClientSizeAndDraws)
 {
     CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ResizeClient(hWnd, 240, 160);
         IDirectDraw7* pOldDirectDraw = dlg.m_Screen.DirectDrawObject();
@@ -440,7 +440,7 @@ TEST_F(DirectXDialogTest, DisplayModeChangeRecreatesEverythingBeforeTheFrame)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hrCooperativeLevel);
         CRecordingDlg dlg;
-        RunDialog(dlg, [&] {
+        RunModalAndEnd(dlg, [&] {
             const HWND hWnd = dlg.GetSafeHwnd();
             const size_t from = fake.Calls().size();
             fake.Fail("IDirectDraw7::TestCooperativeLevel", c.hrCooperativeLevel);
@@ -471,7 +471,7 @@ TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresRendersAndPresentsOnceM
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRecordingDlg dlg;
-        RunDialog(dlg, [&] {
+        RunModalAndEnd(dlg, [&] {
             const size_t from = fake.Calls().size();
             fake.Fail(kBlt, DDERR_SURFACELOST, 1, c.nLosses);
 
@@ -489,7 +489,7 @@ TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresRendersAndPresentsOnceM
 TEST_F(DirectXDialogTest, EraseBackgroundPaintsNothingAndAnswersFalse)
 {
     CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const SIZE client = ClientSize(dlg.GetSafeHwnd());
         FakeBitmap placeholder(client.cx, client.cy, FakePixelFormat::Rgb32());
         const RECT all = {0, 0, client.cx, client.cy};
@@ -513,7 +513,7 @@ TEST_F(DirectXDialogTest, EraseBackgroundPaintsNothingAndAnswersFalse)
 TEST_F(DirectXDialogTest, MoveSendsTheNextFrameToTheNewPlace)
 {
     CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const RECT before = ClientOnScreen(hWnd);
         const size_t from = fake.Calls().size();
@@ -536,7 +536,7 @@ TEST_F(DirectXDialogTest, DestroyDeletesTheWorkSurfaceAndTheObjectReleasesTheRes
     IDirectDraw7* pDirectDraw = nullptr;
     IDirectDrawSurface7* pWork = nullptr;
     size_t from = 0;
-    RunDialog(*dlg, [&] {
+    RunModalAndEnd(*dlg, [&] {
         pDirectDraw = dlg->m_Screen.DirectDrawObject();
         pWork = dlg->m_pWorkSurface->SurfaceInterface();
         from = fake.Calls().size();

@@ -64,7 +64,7 @@ TEST_F(SurfaceLockTest, LockRecoversOnceFromALostSurfaceAndUnlocksOnlyWhatItLock
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         CRecordingDlg dlg;
-        RunDialog(dlg, [&] {
+        RunModalAndEnd(dlg, [&] {
             IDirectDrawSurface7* pBackBuffer = dlg.m_Screen.BackBuffer();
             const FakeSurface& back = *fake.Surface(pBackBuffer);
             MarkDerivedFields(&dlg.m_Layout);
@@ -99,7 +99,7 @@ TEST_F(SurfaceLockTest, WithoutBackBufferTheLockFailsAndNothingIsDrawn)
 {
     fake.Fail("IDirectDraw7::CreateSurface", DDERR_GENERIC, 1, FakeDDraw::kForever);
     CRecordingDlg dlg;
-    RunDialog(dlg, [&] {
+    RunModalAndEnd(dlg, [&] {
         ASSERT_NE(nullptr, dlg.m_Screen.DirectDrawObject());
         ASSERT_EQ(nullptr, dlg.m_Screen.BackBuffer());
         MarkDerivedFields(&dlg.m_Layout);

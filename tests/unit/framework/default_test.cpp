@@ -6,7 +6,9 @@
 
 namespace {
 
-void Repaint(HWND hWnd, const RECT* pRect)
+// Invalidates the part (all with none) with its background to be erased,
+// and paints it now.
+void RepaintErasing(HWND hWnd, const RECT* pRect)
 {
     ::InvalidateRect(hWnd, pRect, TRUE);
     ::UpdateWindow(hWnd);
@@ -19,7 +21,7 @@ TEST(Default, DefaultPaintValidatesTheUpdateRegionWhereItIsCalled)
     CProbeDlg dlg;
     RunModal(dlg, [&] {
         dlg.m_paints.clear();
-        Repaint(dlg.m_hWnd, nullptr);
+        RepaintErasing(dlg.m_hWnd, nullptr);
         EXPECT_EQ(1u, dlg.m_paints.size());
         if (!dlg.m_paints.empty()) {
             EXPECT_TRUE(dlg.m_paints[0].bUpdatePending);
@@ -36,7 +38,7 @@ TEST(Default, PaintDCPaintsTheInvalidPartAndValidatesIt)
     RunModal(dlg, [&] {
         dlg.m_paints.clear();
         const RECT rc = { 10, 20, 50, 40 };
-        Repaint(dlg.m_hWnd, &rc);
+        RepaintErasing(dlg.m_hWnd, &rc);
         EXPECT_EQ(1u, dlg.m_paints.size());
         if (!dlg.m_paints.empty()) {
             const CProbeDlg::Paint& paint = dlg.m_paints[0];
@@ -53,7 +55,7 @@ TEST(Default, MessagesDispatchedInsideAHandlerLeaveItsMessageAlone)
     // A paint (with its erase) inside the system command handler: the
     // handler's default handling afterwards still minimises the window.
     CProbeDlg dlg;
-    dlg.m_beforeSysCommand = [&](UINT /*nID*/) { Repaint(dlg.m_hWnd, nullptr); };
+    dlg.m_beforeSysCommand = [&](UINT /*nID*/) { RepaintErasing(dlg.m_hWnd, nullptr); };
     RunModal(dlg, [&] {
         dlg.m_paints.clear();
         dlg.m_erases.clear();

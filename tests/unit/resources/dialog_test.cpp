@@ -1,6 +1,7 @@
 // The two dialog templates as stored, and as the dialog manager builds them.
 #include "resource.h"
 #include "resourcereader.h"
+#include "windowinfo.h"
 
 #include <gtest/gtest.h>
 
@@ -72,18 +73,6 @@ TEST(Dialogs, MainDialogIsAnExtendedTemplateWithoutControls) {
 
 INT_PTR CALLBACK IgnoreMessages(HWND, UINT message, WPARAM, LPARAM) {
   return message == WM_INITDIALOG;
-}
-
-std::wstring WindowText(HWND hwnd) {
-  wchar_t text[256] = L"";
-  GetWindowTextW(hwnd, text, 256);
-  return text;
-}
-
-std::wstring ClassName(HWND hwnd) {
-  wchar_t name[64] = L"";
-  GetClassNameW(hwnd, name, 64);
-  return name;
 }
 
 struct Child {

@@ -4,6 +4,7 @@
 
 #include "fakebitmap.h"
 #include "fakeddraw.h"
+#include "frametext.h"
 
 namespace {
 
@@ -23,8 +24,8 @@ Picture TextPicture(const FakePixelFormat& format, SIZE size, const char* pszTex
     // The font that the fake's surfaces print in, when it is not GDI's default.
     if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
         ::SelectObject(hdc, hFont);
-    ::SetBkColor(hdc, 0x000000);
-    ::SetTextColor(hdc, 0x00FFFF);
+    ::SetBkColor(hdc, kFrameTextBackground);
+    ::SetTextColor(hdc, kFrameTextForeground);
     DrawText(hdc, pszText);
     ::SelectObject(hdc, hOld);
     ::DeleteDC(hdc);

@@ -10,13 +10,13 @@
 #include "defaultrecorder.h"
 #include "fakesurface.h"
 #include "freesizing.h"
-#include "textpicture.h"
 #include "modaltask.h"
+#include "observedvelmoradlg.h"
+#include "presentedframe.h"
 #include "resource.h"
+#include "textpicture.h"
 #include "velmoradlgtest.h"
-#include "velmoratestdlg.h"
 #include "winapp.h"
-#include "wnd.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
@@ -29,21 +29,9 @@ const std::wstring kTextFailed = L"Failed creating Text Surface";
 
 using VelmoraDialogTest = VelmoraDlgTest;
 
-FakeSurface* TextSurfaceOf(const CVelmoraTestDlg& dlg)
+FakeSurface* TextSurfaceOf(const CObservedVelmoraDlg& dlg)
 {
-    return dlg.m_pTextSurface ? FakeDDraw::Instance().Surface(dlg.m_pTextSurface->SurfaceInterface()) : nullptr;
-}
-
-// How the dialog's client area on the display differs from background with
-// the text surface's picture over it at (20, 20), when there is one.
-std::string PresentedDifferences(const CVelmoraTestDlg& dlg, Picture background, const Picture* pText)
-{
-    const FakeBitmap* pDisplay = FakeDDraw::Instance().Display();
-    if (!pDisplay)
-        return "nothing presented";
-    if (pText)
-        background.Put(*pText, 20, 20);
-    return pDisplay->ToPicture(ClientOnScreen(dlg.GetSafeHwnd())).DifferencesFrom(background);
+    return dlg.TextSurface() ? FakeDDraw::Instance().Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
 }
 
 bool EndsWith(const std::string& text, const std::string& end)
@@ -67,32 +55,6 @@ SIZE SurfaceSize(const FakeSurface& surface)
     return {LONG(surface.Width()), LONG(surface.Height())};
 }
 
-struct DialogSearch {
-    HWND hMain;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindOtherDialog(HWND hWnd, LPARAM lParam)
-{
-    DialogSearch* pSearch = reinterpret_cast<DialogSearch*>(lParam);
-    if (hWnd != pSearch->hMain && CWnd::FromHandlePermanent(hWnd))
-        pSearch->hFound = hWnd;
-    return !pSearch->hFound;
-}
-
-// A window of this thread that the framework runs, other than hMain.
-HWND OtherDialog(HWND hMain)
-{
-    DialogSearch search = {hMain, nullptr};
-    ::EnumThreadWindows(::GetCurrentThreadId(), &FindOtherDialog, reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
-void Wheel(CVelmoraTestDlg& dlg, short zDelta)
-{
-    dlg.SendMessage(WM_MOUSEWHEEL, MAKEWPARAM(0, zDelta), MAKELPARAM(50, 60));
-}
-
 TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
 {
     struct Case {
@@ -105,6 +67,8 @@ TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
         {12345, "time: 12345ms"},
         // Read as signed.
         {0xFFFFFFFF, "time:   -1ms"},
+        // The text surface is sized for this one.
+        {0x80000000, kWidestFrameTime},
     };
     for (const Case& c : cases) {
         char text[128];
@@ -135,12 +99,12 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
         fake.SetDisplayFormat(c.format);
         {
             CDefaultRecorder recorder({WM_PAINT});
-            CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            CObservedVelmoraDlg dlg;
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
-                IDirectDrawSurface7* pText = dlg.m_pTextSurface->SurfaceInterface();
+                IDirectDrawSurface7* pText = dlg.TextSurface()->SurfaceInterface();
                 const size_t from = fake.Calls().size();
                 ScriptTicks({c.t0, c.t1});
 
@@ -164,7 +128,9 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 const auto expectedText = TextPicture(c.format, SurfaceSize(text), c.text);
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, c.format.Describe()), &expectedText));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, c.format.Describe());
+                expected.PutText(expectedText);
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
             });
         }
         ExpectAllReleased();
@@ -187,13 +153,13 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
         {5, 240, 6},
     };
     CDefaultRecorder recorder({WM_MOUSEWHEEL});
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const std::string present = fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt");
         for (const Case& c : cases) {
             SCOPED_TRACE(testing::Message() << int(c.start) << " by " << c.zDelta);
-            dlg.m_nRingShift = c.start;
+            dlg.SetRingShift(c.start);
             const size_t from = fake.Calls().size();
             const size_t nDefaults = recorder.Calls().size();
             ScriptTicks({40, 40});
@@ -202,7 +168,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
             const LPARAM lParam = MAKELPARAM(-5, 700);
             dlg.SendMessage(WM_MOUSEWHEEL, wParam, lParam);
 
-            EXPECT_EQ(c.shift, dlg.m_nRingShift);
+            EXPECT_EQ(c.shift, dlg.RingShift());
             // Render hands the message to the default handling once, the handler once more.
             std::vector<std::string> trace;
             for (const std::string& name : fake.CallNames(from))
@@ -214,16 +180,15 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
                 EXPECT_EQ(wParam, recorder.Calls()[i].wParam);
                 EXPECT_EQ(lParam, recorder.Calls()[i].lParam);
             }
-            const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
-                                                  "time:    0ms");
-            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe()),
-                                               &expectedText));
+            ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe());
+            expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    0ms"));
+            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
         }
 
-        dlg.m_nRingShift = 17;
+        dlg.SetRingShift(17);
         for (int i = 0; i < 14; ++i)
-            Wheel(dlg, -WHEEL_DELTA);
-        EXPECT_EQ(3, dlg.m_nRingShift);
+            SendWheel(dlg.GetSafeHwnd(), -WHEEL_DELTA);
+        EXPECT_EQ(3, dlg.RingShift());
     });
 }
 
@@ -231,8 +196,8 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
 {
     const SIZE icon = {::GetSystemMetrics(SM_CXICON), ::GetSystemMetrics(SM_CYICON)};
     CDefaultRecorder recorder({WM_ICONERASEBKGND, WM_PAINT});
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
 
@@ -283,7 +248,7 @@ TEST_F(VelmoraDialogTest, MinimisedWindowPaintsTheCentredIconAndNoFrame)
             const IconDraw& drawn = IconDraws().back();
             EXPECT_EQ(at.x, drawn.x);
             EXPECT_EQ(at.y, drawn.y);
-            EXPECT_EQ(dlg.m_hIcon, drawn.hIcon);
+            EXPECT_EQ(dlg.Icon(), drawn.hIcon);
             EXPECT_EQ(reinterpret_cast<WPARAM>(drawn.hdc), recorder.Calls().back().wParam);
             EXPECT_EQ(0, recorder.Calls().back().lParam);
             EXPECT_FALSE(::GetUpdateRect(hWnd, nullptr, FALSE));
@@ -300,8 +265,8 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
     // The platform keeps the low four bits of a system command for itself.
     const Case cases[] = {{16, true}, {19, true}, {32, false}};
     CDefaultRecorder recorder({WM_SYSCOMMAND});
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         for (const Case& c : cases) {
             SCOPED_TRACE(c.nID);
             std::wstring caption;
@@ -309,7 +274,7 @@ TEST_F(VelmoraDialogTest, SystemCommandsOfTheAboutEntryOpenTheAboutBox)
             bool bIcon = false;
             // Runs inside the About box's modal loop, if it opens.
             CModalTask about([&] {
-                const HWND hAbout = OtherDialog(dlg.GetSafeHwnd());
+                const HWND hAbout = FindOwnedDialog(dlg.GetSafeHwnd());
                 if (!hAbout)
                     return;
                 wchar_t text[128] = L"";
@@ -379,27 +344,28 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
         const size_t nBoxes = boxes.Seen().size();
         IDirectDrawSurface7* pText = nullptr;
         {
-            CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            CObservedVelmoraDlg dlg;
+            RunModalAndEnd(dlg, [&] {
                 EXPECT_TRUE(::IsWindowVisible(dlg.GetSafeHwnd()));
-                ASSERT_EQ(c.bSurface, dlg.m_pTextSurface != nullptr);
+                ASSERT_EQ(c.bSurface, dlg.TextSurface() != nullptr);
                 if (!dlg.m_Screen.BackBuffer())
                     return;
                 ScriptTicks({7, 7});
                 Repaint(dlg.GetSafeHwnd());
-                const auto rings = RingPicture(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
+                ExpectedFrame expected =
+                    ExpectedFrame::Rings(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
                 if (c.bSurface) {
-                    pText = dlg.m_pTextSurface->SurfaceInterface();
+                    pText = dlg.TextSurface()->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
                     const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    0ms");
                     EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                    EXPECT_EQ("", PresentedDifferences(dlg, rings, &expectedText));
+                    expected.PutText(expectedText);
                 } else {
                     EXPECT_EQ(0u, fake.Count(kBltFast));
-                    EXPECT_EQ("", PresentedDifferences(dlg, rings, nullptr));
                 }
+                EXPECT_EQ("", PresentedDifferences(dlg.GetSafeHwnd(), expected));
             });
-            EXPECT_EQ(nullptr, dlg.m_pTextSurface);
+            EXPECT_EQ(nullptr, dlg.TextSurface());
             // The text surface went with the window, before the DirectDraw object.
             if (pText) {
                 EXPECT_EQ(0u, fake.Find(pText)->Refs());
@@ -432,8 +398,8 @@ TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSi
         fake.Reset();
         const size_t nBoxes = boxes.Seen().size();
         {
-            CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            CObservedVelmoraDlg dlg;
+            RunModalAndEnd(dlg, [&] {
                 const HWND hWnd = dlg.GetSafeHwnd();
                 fake.Fail("IDirectDraw7::TestCooperativeLevel", DDERR_WRONGMODE).MustFire();
                 fake.Fail(c.method, DDERR_GENERIC, c.nth).MustFire();
@@ -450,10 +416,9 @@ TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSi
 
                 ASSERT_TRUE(dlg.m_Screen.IsOpen());
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
-                const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
-                                                      "time:    2ms");
-                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, fake.DisplayFormat().Describe()),
-                                                   &expectedText));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    2ms"));
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
             });
         }
         const std::vector<std::wstring> texts = BoxTexts();
@@ -466,18 +431,16 @@ TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSi
 TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 {
     fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 1, FakeDDraw::kForever);
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ScriptTicks({100, 105});
 
         Repaint(hWnd);
 
-        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)),
-                                              "time:    5ms");
-        const SIZE client = ClientSize(hWnd);
-        const Picture black(client.cx, client.cy, fake.DisplayFormat().Describe());
-        EXPECT_EQ("", PresentedDifferences(dlg, black, &expectedText));
+        ExpectedFrame black(ClientSize(hWnd), fake.DisplayFormat().Describe());
+        black.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    5ms"));
+        EXPECT_EQ("", PresentedDifferences(hWnd, black));
         EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
@@ -485,25 +448,25 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 
 TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 {
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
-        Wheel(dlg, WHEEL_DELTA);
+        SendWheel(dlg.GetSafeHwnd(), WHEEL_DELTA);
         const FakeSurface* pOldText = TextSurfaceOf(dlg);
         ScriptTicks({0, 3});
 
         ResizeClient(hWnd, 420, 260);
 
-        EXPECT_EQ(18, dlg.m_nRingShift);
+        EXPECT_EQ(18, dlg.RingShift());
         const FakeSurface* pText = TextSurfaceOf(dlg);
         ASSERT_NE(nullptr, pText);
         EXPECT_NE(pOldText, pText);
         EXPECT_EQ(0u, pOldText->Refs());
         EXPECT_EQ(fake.DirectDraw(dlg.m_Screen.DirectDrawObject()), pText->Owner());
         // The frame of the resize, on the new text surface.
-        const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms");
-        EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 18, fake.DisplayFormat().Describe()),
-                                           &expectedText));
+        ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 18, fake.DisplayFormat().Describe());
+        expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms"));
+        EXPECT_EQ("", PresentedDifferences(hWnd, expected));
     });
 }
 
@@ -531,15 +494,15 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
         fake.Reset();
         fake.SetSurfaceFont(hFont);
         {
-            CVelmoraTestDlg dlg;
-            RunDialog(dlg, [&] {
+            CObservedVelmoraDlg dlg;
+            RunModalAndEnd(dlg, [&] {
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 for (DWORD dwElapsed : elapsed) {
                     char formatted[128];
                     FormatFrameTime(dwElapsed, formatted, sizeof formatted);
                     SCOPED_TRACE(formatted);
-                    const SIZE extent = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), formatted);
+                    const SIZE extent = TextExtentOn(dlg.TextSurface()->SurfaceInterface(), formatted);
                     EXPECT_LE(extent.cx, LONG(text.Width()));
                     EXPECT_LE(extent.cy, LONG(text.Height()));
                 }
@@ -551,8 +514,9 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 
                 const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    5ms");
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(ClientSize(hWnd), 17, fake.DisplayFormat().Describe()),
-                                                   &expectedText));
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                expected.PutText(expectedText);
+                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
             });
         }
         ExpectAllReleased();
@@ -567,21 +531,22 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 // source rectangle; one with no room right of or below the corner gets no copy.
 TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 {
-    CVelmoraTestDlg dlg;
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         ASSERT_NE(nullptr, TextSurfaceOf(dlg));
         const SIZE surface = SurfaceSize(*TextSurfaceOf(dlg));
-        const LONG textWidth = TextExtentOn(dlg.m_pTextSurface->SurfaceInterface(), "time:    5ms").cx;
+        const LONG textWidth = TextExtentOn(dlg.TextSurface()->SurfaceInterface(), "time:    5ms").cx;
         // A frame's text is narrower than the surface, which holds the widest.
         ASSERT_LT(textWidth, surface.cx);
-        const LONG wide = 20 + surface.cx + 30, high = 20 + surface.cy + 30;
+        const LONG x = kFrameTextX, y = kFrameTextY;
+        const LONG wide = x + surface.cx + 30, high = y + surface.cy + 30;
         const SIZE clients[] = {
-            {1, high}, {20, high}, {21, high}, {20 + textWidth, high},
-            {20 + surface.cx - 1, high}, {20 + surface.cx, high}, {20 + surface.cx + 1, high},
-            {wide, 1}, {wide, 20}, {wide, 21}, {wide, 20 + surface.cy - 1}, {wide, 20 + surface.cy},
-            {1, 1}, {21, 21}, {20 + textWidth, 20 + surface.cy - 1},
+            {1, high}, {x, high}, {x + 1, high}, {x + textWidth, high},
+            {x + surface.cx - 1, high}, {x + surface.cx, high}, {x + surface.cx + 1, high},
+            {wide, 1}, {wide, y}, {wide, y + 1}, {wide, y + surface.cy - 1}, {wide, y + surface.cy},
+            {1, 1}, {x + 1, y + 1}, {x + textWidth, y + surface.cy - 1},
         };
         for (const SIZE& client : clients) {
             SCOPED_TRACE(testing::Message() << "client " << client.cx << "x" << client.cy);
@@ -595,7 +560,7 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 
             Repaint(hWnd);
 
-            const RECT fits = {0, 0, std::min(surface.cx, client.cx - 20), std::min(surface.cy, client.cy - 20)};
+            const RECT fits = {0, 0, std::min(surface.cx, client.cx - x), std::min(surface.cy, client.cy - y)};
             const std::vector<FakeCall> blits = CallsOf(kBltFast, from);
             const bool bNothingFits = fits.right <= 0 || fits.bottom <= 0;
             ASSERT_EQ(bNothingFits ? 0u : 1u, blits.size()) << (blits.empty() ? "" : blits[0].ToString());
@@ -608,18 +573,18 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
             }
             // The text as the surface holds it uncut, put over the rings as
             // far as the client area reaches.
-            const auto expectedText = TextPicture(fake.DisplayFormat(), surface, "time:    5ms");
-            EXPECT_EQ("", PresentedDifferences(dlg, RingPicture(client, 17, fake.DisplayFormat().Describe()),
-                                               &expectedText));
+            ExpectedFrame expected = ExpectedFrame::Rings(client, 17, fake.DisplayFormat().Describe());
+            expected.PutText(TextPicture(fake.DisplayFormat(), surface, "time:    5ms"));
+            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
         }
     });
 }
 
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
 {
-    CVelmoraTestDlg dlg;
-    EXPECT_EQ(17, dlg.m_nRingShift);
-    RunDialog(dlg, [&] {
+    CObservedVelmoraDlg dlg;
+    EXPECT_EQ(17, dlg.RingShift());
+    RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         HMENU hMenu = ::GetSystemMenu(hWnd, FALSE);
         const int nItems = ::GetMenuItemCount(hMenu);
@@ -650,12 +615,12 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
         EXPECT_EQ(nullptr, ::GetSystemMenu(hWnd, TRUE));
         EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
 
-        ASSERT_NE(nullptr, dlg.m_hIcon);
-        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.m_hIcon);
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_BIG));
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_GETICON, ICON_SMALL));
-        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.m_hIcon), dlg.SendMessage(WM_QUERYDRAGICON));
-        EXPECT_EQ(17, dlg.m_nRingShift);
+        ASSERT_NE(nullptr, dlg.Icon());
+        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.Icon());
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_BIG));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_SMALL));
+        EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_QUERYDRAGICON));
+        EXPECT_EQ(17, dlg.RingShift());
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
 }

@@ -6,7 +6,7 @@ void Repaint(HWND hWnd)
     ::UpdateWindow(hWnd);
 }
 
-void TurnWheel(HWND hWnd, short zDelta)
+void SendWheel(HWND hWnd, short zDelta)
 {
     RECT rc;
     ::GetClientRect(hWnd, &rc);

@@ -2,39 +2,24 @@
 #include <windows.h>
 
 #include <cstdio>
+#include <ostream>
 #include <string>
 
-// What any program may read of any window, and the same as text for what a
-// wait saw.
+#include "clientsize.h"
 
-inline std::wstring WindowText(HWND hWnd)
-{
-    std::wstring text(static_cast<size_t>(::GetWindowTextLengthW(hWnd)) + 1, L'\0');
-    text.resize(static_cast<size_t>(::GetWindowTextW(hWnd, &text[0], static_cast<int>(text.size()))));
-    return text;
-}
+// What any program may read of any window, with the platform alone, and the
+// same as text for what a wait saw.
 
-inline std::wstring ClassName(HWND hWnd)
-{
-    wchar_t name[64] = L"";
-    ::GetClassNameW(hWnd, name, 64);
-    return name;
-}
+std::wstring WindowText(HWND hWnd);
+std::wstring ClassName(HWND hWnd);
 
-inline SIZE ClientSize(HWND hWnd)
-{
-    RECT rc = {};
-    ::GetClientRect(hWnd, &rc);
-    return SIZE{rc.right - rc.left, rc.bottom - rc.top};
-}
+// A message box of this process: a dialog window (class "#32770") that the
+// platform runs itself, its dialog procedure not in this executable, as no
+// dialog of the program's or of a test's is.
+bool IsMessageBox(HWND hWnd);
 
-inline RECT ClientOnScreen(HWND hWnd)
-{
-    RECT rc = {};
-    ::GetClientRect(hWnd, &rc);
-    ::MapWindowPoints(hWnd, nullptr, reinterpret_cast<POINT*>(&rc), 2);
-    return rc;
-}
+// The text that a message box shows.
+std::wstring MessageBoxText(HWND hBox);
 
 inline RECT WindowRect(HWND hWnd)
 {
@@ -66,6 +51,12 @@ inline bool operator==(SIZE a, SIZE b)
 inline bool operator==(const RECT& a, const RECT& b)
 {
     return ::EqualRect(&a, &b) != FALSE;
+}
+
+// Rectangles as GoogleTest prints them.
+inline void PrintTo(const RECT& rc, std::ostream* os)
+{
+    *os << "(" << rc.left << "," << rc.top << "," << rc.right << "," << rc.bottom << ")";
 }
 
 inline std::string Text(POINT pt)

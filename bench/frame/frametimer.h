@@ -3,11 +3,11 @@
 
 #include <cstddef>
 
-#include "velmoradlg.h"
+#include "observedvelmoradlg.h"
 
-// The real main dialog, with ways to time what it does: its whole frame
-// (UpdateFrame), the steps of that frame one by one, and the resize step.
-class CFrameBenchDlg : public CVelmoraDlg {
+// Times what the real main dialog does: its whole frame (UpdateFrame), the
+// steps of that frame one by one, and the resize step.
+class CFrameTimer {
 public:
     // The steps of a frame in the order Render takes them, then the present.
     enum Step { kFill, kLock, kRings, kUnlock, kText, kCopy, kPresent, kStepCount };
@@ -17,7 +17,7 @@ public:
     enum ResizePart { kFree, kInit, kFrame, kResizePartCount };
     static const char* const kResizePartNames[kResizePartCount];
 
-    CFrameBenchDlg();
+    explicit CFrameTimer(CObservedVelmoraDlg& dlg);
 
     // Seconds of one UpdateFrame.
     double TimeFrame();
@@ -26,6 +26,9 @@ public:
     // FreeDirectDraw, InitDirectDraw and one frame, each timed.
     void TimeResize(double seconds[kResizePartCount]);
     // The bytes of the back buffer as its last lock described them: pitch
-    // times height; 0 before the first lock.
+    // times height. Asked once a frame has been drawn.
     size_t FrameBytes() const;
+
+private:
+    CObservedVelmoraDlg& m_dlg;
 };
