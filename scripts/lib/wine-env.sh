@@ -4,11 +4,17 @@ velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # The X display depth a program is to run at (VELMORA_XVFB_DEPTH, default 24).
 # Another depth gets a prefix of its own, since a prefix's desktop lives on one
 # display: build/wineprefix-16, say.
+#
+# The project's programs run in the project's prefix, whatever WINEPREFIX the
+# user has exported: VELMORA_WINEPREFIX names another one (for depth 24 and
+# 96 DPI; other depths and DPIs add their suffixes to it).
 velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
+velmora_prefix="${VELMORA_WINEPREFIX:-$velmora_root/build/wineprefix}"
+velmora_prefix="${velmora_prefix%/}"
 if [ "$velmora_depth" = 24 ]; then
-  export WINEPREFIX="${WINEPREFIX:-$velmora_root/build/wineprefix}"
+  export WINEPREFIX="$velmora_prefix"
 else
-  export WINEPREFIX="$velmora_root/build/wineprefix-$velmora_depth"
+  export WINEPREFIX="$velmora_prefix-$velmora_depth"
 fi
 # The system DPI of the prefix (VELMORA_DPI, default 96, Windows' own). Another
 # DPI gets a prefix of its own beside the depth's: build/wineprefix-dpi144, say.
@@ -18,27 +24,101 @@ export WINEARCH=win32
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
 export WINE_D3D_CONFIG="renderer=gdi"
+# The Wine on the PATH runs with its own server, loader and DLLs, never with
+# those of another Wine that a user's settings name.
+unset WINESERVER WINELOADER WINEDLLPATH
+
+# The project's own files about the prefix (its locks, its test session, its
+# Xvfb's log) lie in build/, named after it, also for a prefix elsewhere.
+velmora_state="$velmora_root/build/${WINEPREFIX##*/}"
 
 # A test session (scripts/wine-session start) keeps one Xvfb for the prefix
 # here: its display and process id, on one line.
-velmora_session_file="$WINEPREFIX.session"
+velmora_session_file="$velmora_state.session"
 
 # Starts an Xvfb of the given depth (default 24), VELMORA_XVFB_SIZE large
 # (default 1600x1200), and exports DISPLAY and its depth
 # (VELMORA_DISPLAY_DEPTH). Sets velmora_xvfb_pid so the caller can stop it.
 # The server runs in a session of its own and holds none of the caller's
-# output, so it may outlive the caller.
+# output, so it may outlive the caller. Its output goes to a log in build/; a
+# server that dies or hangs before it takes connections fails the start within
+# seconds, with that log, and is stopped.
 velmora_start_xvfb() {
-  local depth="${1:-24}" fifo display
+  local depth="${1:-24}" fifo display= log="$velmora_state.xvfb.log"
+  mkdir -p "$velmora_root/build"
   fifo=$(mktemp -u)
   mkfifo "$fifo"
   setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp \
-    3>"$fifo" </dev/null >/dev/null 2>&1 &
+    3>"$fifo" </dev/null >"$log" 2>&1 &
   velmora_xvfb_pid=$!
-  read -r display <"$fifo"
+  # Xvfb writes its display's number once it listens; a server that dies
+  # first closes the pipe, and one that hangs runs into the limit.
+  read -r -t 10 display <"$fifo"
   rm -f "$fifo"
+  if [ -z "$display" ]; then
+    echo "wine: the X display (Xvfb at depth $depth) did not come up within 10 s; its log ($log):" >&2
+    sed 's/^/  /' "$log" >&2
+    velmora_stop_xvfb
+    return 1
+  fi
   export DISPLAY=":$display"
   export VELMORA_DISPLAY_DEPTH="$depth"
+}
+
+# Stops the Xvfb that velmora_start_xvfb started (velmora_xvfb_pid), or the one
+# whose process id is given, and returns once it has gone.
+velmora_stop_xvfb() {
+  local pid="${1:-${velmora_xvfb_pid:-}}"
+  velmora_xvfb_pid=
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null || return 0
+  # A child of this shell is reaped here; any other is waited for, up to the
+  # moment it has ended (a zombie has, though its reaper may take a while).
+  wait "$pid" 2>/dev/null
+  local tries
+  for ((tries = 0; tries < 100; tries++)); do
+    case "$(ps -o stat= -p "$pid" 2>/dev/null)" in
+      "" | Z*) return 0 ;;
+    esac
+    sleep 0.1
+  done
+  kill -KILL "$pid" 2>/dev/null
+  return 0
+}
+
+# Ends the prefix's wine server, and with it every Wine process of the prefix,
+# before the display that they use goes away: a process still connected when
+# the display ends prints "X connection to :N broken". With "kill" at once;
+# otherwise the server first has the time to end by itself, as it does once
+# its last program has ended and Wine's own processes have shut down. Only a
+# prefix that the project made has a server to stop: the wineserver command
+# would write into any other folder.
+velmora_stop_wine_server() {
+  [ -f "$WINEPREFIX/.velmora-prefix" ] || return 0
+  if [ "${1:-}" = kill ] || ! timeout 30 wineserver -w; then
+    wineserver -k
+    wineserver -w
+  fi
+  velmora_end_strays
+} >/dev/null 2>&1
+
+# Ends the Wine processes of the prefix that outlived its server. The server
+# ends every process it knows; one that had lost it before (its server killed
+# while it started, say) may live on in a thread of a library's own, as
+# winedevice.exe does in libusb's, and would hold what it inherited forever.
+velmora_end_strays() {
+  local process thread environment
+  for process in /proc/[0-9]*; do
+    # A process whose first thread has ended shows its environment through
+    # the others only.
+    for thread in "$process"/task/*; do
+      environment=$(tr '\0' '\n' <"$thread/environ" 2>/dev/null)
+      [ -n "$environment" ] || continue
+      grep -Fqx "WINEPREFIX=$WINEPREFIX" <<<"$environment" && grep -q '^WINELOADERNOEXEC=' <<<"$environment" \
+        && kill -KILL "${process#/proc/}" 2>/dev/null
+      break
+    done
+  done
 }
 
 # Takes the display of a running test session of this prefix, if there is one.
@@ -71,32 +151,39 @@ velmora_make_prefix() {
 
 # Makes the prefix once; concurrent callers wait for the first. A complete
 # prefix carries the stamp of the recipe above, written last; one without it
-# (half made, or made by another recipe) is made anew. Only the project's own
-# prefixes under build/ are removed for that.
+# (half made, or made by another recipe) is made anew. Only a prefix that the
+# project made is removed for that: one under build/, or one that carries the
+# project's mark, which goes in before anything else does. Any other folder
+# that is not empty is left as it is, and the prefix is not used.
 velmora_ensure_prefix() {
-  local stamp
+  local stamp mark="$WINEPREFIX/.velmora-prefix"
   stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
-  mkdir -p "$(dirname "$WINEPREFIX")"
+  mkdir -p "$(dirname "$WINEPREFIX")" "$velmora_root/build"
   (
     flock 9
-    [ "$(cat "$WINEPREFIX/.velmora-prefix" 2>/dev/null)" = "$stamp" ] && exit 0
+    [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && exit 0
     if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
       echo "wine: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
       exit 1
     fi
-    if [ -e "$WINEPREFIX" ]; then
+    if [ -e "$WINEPREFIX" ] && [ -n "$(ls -A "$WINEPREFIX" 2>/dev/null)" ]; then
       case "$WINEPREFIX" in
         "$velmora_root"/build/*) ;;
         *)
-          echo "wine: $WINEPREFIX was not made by scripts/lib/wine-env.sh as it is now; remove it to have it made anew" >&2
-          exit 1
+          if [ ! -f "$mark" ]; then
+            echo "wine: $WINEPREFIX holds files that this project did not put there, so it is not used;" \
+              "VELMORA_WINEPREFIX must name a new or empty folder, or a prefix that the project made" >&2
+            exit 1
+          fi
           ;;
       esac
-      wineserver -k >/dev/null 2>&1
-      wineserver -w >/dev/null 2>&1
+      { wineserver -k; wineserver -w; velmora_end_strays; } >/dev/null 2>&1 9>&-
       rm -rf "$WINEPREFIX"
     fi
-    velmora_make_prefix || exit 1
-    echo "$stamp" >"$WINEPREFIX/.velmora-prefix"
-  ) 9>"$WINEPREFIX.lock"
+    mkdir -p "$WINEPREFIX" && echo unfinished >"$mark" || exit 1
+    # Only this shell holds the lock: a Wine process that outlived the making
+    # would keep every later caller waiting.
+    velmora_make_prefix 9>&- || exit 1
+    echo "$stamp" >"$mark"
+  ) 9>"$velmora_state.lock"
 }
