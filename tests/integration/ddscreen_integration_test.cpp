@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <functional>
 #include <memory>
 
 #include "ddscreen.h"
@@ -12,13 +13,12 @@
 #include "screenpicture.h"
 #include "screenwindow.h"
 #include "virtualscreenpatch.h"
+#include "waituntil.h"
 
 namespace {
 
 const COLORREF kYellow = RGB(255, 255, 0);
 const COLORREF kBlack = RGB(0, 0, 0);
-// Wine shows the pixels once the program has been idle; this is ample.
-const DWORD kSettleMs = 300;
 // How far each channel of what the screen shows may be from the colour drawn:
 // one step of a 5-bit channel, for a 5-6-5 display.
 const uint32_t kNear = 8;
@@ -43,13 +43,38 @@ DDPIXELFORMAT BackBufferFormat(const CDDScreen& screen)
     return BackBufferDesc(screen).ddpfPixelFormat;
 }
 
-// Fills the back buffer, presents it, and reads back the client area.
+// What the screen shows of rc, read once it shows what the test expects. Wine
+// puts this program's pixels on the screen only while the program is idle, so
+// each look pumps its messages first. A wait that runs out fails the test with
+// what it waited for; the last look goes back for the test's own checks.
+Picture ShownOnScreen(const RECT& rc, const std::string& what, const std::function<bool(const Picture&)>& expected)
+{
+    Picture shown = ScreenPicture(rc, Rgb888Format());
+    EXPECT_EQ("", WaitUntil(
+                      what,
+                      [&] {
+                          PumpMessages(20);
+                          shown = ScreenPicture(rc, Rgb888Format());
+                          return expected(shown);
+                      },
+                      [] { return std::string("other pixels, as the checks below tell"); }, 5000));
+    return shown;
+}
+
+// The whole of rc in one colour on the screen.
+bool AllOf(const Picture& shown, COLORREF cr)
+{
+    return shown.Count(RECT{0, 0, shown.Width(), shown.Height()}, cr, kNear) == shown.Width() * shown.Height();
+}
+
+// Fills the back buffer, presents it, and reads back the client area once it
+// shows the fill.
 Picture FillAndPresent(CDDScreen& screen, COLORREF cr)
 {
     EXPECT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(BackBufferFormat(screen), cr)));
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
-    PumpMessages(kSettleMs);
-    return ScreenPicture(screen.ClientRectOnScreen(), Rgb888Format());
+    return ShownOnScreen(screen.ClientRectOnScreen(), "the fill on the screen",
+                         [cr](const Picture& shown) { return AllOf(shown, cr); });
 }
 
 TEST(DDScreenOnWine, BackBufferHasTheDisplaysFormat)
@@ -87,11 +112,12 @@ TEST(DDScreenOnWine, PresentsTheFillAndATextSurface)
     EXPECT_EQ(DD_OK, screen.FillBackBuffer(ValueOfColour(BackBufferFormat(screen), kBlue)));
     EXPECT_EQ(DD_OK, screen.DrawSurfaceAt(20, 20, pText, nullptr));
     EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
-    PumpMessages(kSettleMs);
 
-    const Picture shown = ScreenPicture(screen.ClientRectOnScreen(), Rgb888Format());
     const RECT all = {0, 0, client.cx, client.cy};
     const RECT text = {20, 20, 20 + textW, 20 + textH};
+    const Picture shown = ShownOnScreen(screen.ClientRectOnScreen(), "the text on the fill", [&](const Picture& p) {
+        return p.Count(all, kBlue, kNear) == client.cx * client.cy - textW * textH;
+    });
     EXPECT_EQ(client.cx * client.cy - textW * textH, shown.Count(all, kBlue, kNear)) << "the fill around the text";
     EXPECT_GT(shown.Count(text, kYellow, kNear), textW);
     EXPECT_GT(shown.Count(text, kBlack, kNear), textW * textH / 4);
@@ -207,7 +233,6 @@ TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
 
         EXPECT_EQ(DD_OK, screen.ShowBackBuffer());
 
-        PumpMessages(kSettleMs);
         // The red mark on blue, as far as it lies on the screen.
         const DDPIXELFORMAT rgb = Rgb888Format();
         Picture expected(visible.right - visible.left, visible.bottom - visible.top, rgb);
@@ -215,7 +240,12 @@ TEST(DDScreenOnWine, PresentsThePartOfAWindowThatLiesOnTheScreen)
         RECT shownMark = mark;
         OffsetRect(&shownMark, rc.left - visible.left, rc.top - visible.top);
         expected.Fill(shownMark, ValueOfColour(rgb, kRed));
-        EXPECT_EQ("", ScreenPicture(visible, rgb).DifferencesFrom(expected, RECT{0, 0, 0, 0}, kNear));
+        const auto differences = [&](const Picture& shown) {
+            return shown.DifferencesFrom(expected, RECT{0, 0, 0, 0}, kNear);
+        };
+        EXPECT_EQ("", differences(ShownOnScreen(visible, "the visible part of the frame", [&](const Picture& shown) {
+                      return differences(shown).empty();
+                  })));
     }
 }
 
@@ -276,9 +306,10 @@ TEST(DDScreenOnWine, PresentsThePartOnTheScreenWhenToldOfAnotherMonitor)
             }
             EXPECT_TRUE(EqualRect(&visible, &blits[nRefused].rcDest));
             EXPECT_EQ(DD_OK, blits[nRefused].hr);
-            PumpMessages(kSettleMs);
             const RECT all = {0, 0, visible.right - visible.left, visible.bottom - visible.top};
-            EXPECT_EQ(all.right * all.bottom, ScreenPicture(visible, Rgb888Format()).Count(all, cr, kNear));
+            EXPECT_EQ(all.right * all.bottom, ShownOnScreen(visible, "the frame on the screen", [cr](const Picture& shown) {
+                                                  return AllOf(shown, cr);
+                                              }).Count(all, cr, kNear));
         }
     }
 }
