@@ -40,6 +40,15 @@ protected:
         fake.ClearLog();
     }
     FakeSurface& Back(const CDDScreen& screen) const { return *fake.Surface(screen.BackBuffer()); }
+    // An 8 x 6 surface of the open screen, painted, to be drawn onto the back buffer.
+    std::unique_ptr<CDDSurface> PaintedSurface(CDDScreen& screen)
+    {
+        CDDSurface* pSurface = nullptr;
+        EXPECT_EQ(S_OK, screen.NewSurface(&pSurface, 8, 6));
+        if (pSurface)
+            Paint(fake.Surface(pSurface->SurfaceInterface())->Bitmap());
+        return std::unique_ptr<CDDSurface>(pSurface);
+    }
     // Moves the window so that its client area's top-left corner lies at the
     // point of the screen, and lets the screen learn of it.
     void PlaceClient(CDDScreen& screen, POINT client)
@@ -480,11 +489,10 @@ TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesOpaquelyWithoutWaiting)
 {
     CDDScreen screen;
     Open(screen);
-    CDDSurface* pSurface = nullptr;
-    ASSERT_EQ(S_OK, screen.NewSurface(&pSurface, 8, 6));
-    std::unique_ptr<CDDSurface> owner(pSurface);
+    const std::unique_ptr<CDDSurface> owner = PaintedSurface(screen);
+    ASSERT_TRUE(owner);
+    CDDSurface* pSurface = owner.get();
     FakeSurface& source = *fake.Surface(pSurface->SurfaceInterface());
-    Paint(source.Bitmap());
     fake.ClearLog();
 
     EXPECT_EQ(S_OK, screen.DrawSurfaceAt(20, 10, pSurface, nullptr));
@@ -538,11 +546,10 @@ TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesThePartThatFitsTheBackBuffer)
     };
     CDDScreen screen;
     Open(screen);
-    CDDSurface* pSurface = nullptr;
-    ASSERT_EQ(S_OK, screen.NewSurface(&pSurface, 8, 6));
-    std::unique_ptr<CDDSurface> owner(pSurface);
+    const std::unique_ptr<CDDSurface> owner = PaintedSurface(screen);
+    ASSERT_TRUE(owner);
+    CDDSurface* pSurface = owner.get();
     FakeSurface& source = *fake.Surface(pSurface->SurfaceInterface());
-    Paint(source.Bitmap());
     const Picture painted = source.Bitmap().ToPicture();
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
