@@ -3,7 +3,7 @@
 #include <windows.h>
 #include <ddraw.h>
 
-#include "fakedirectdraw.h"
+#include "fakedirectdrawobject.h"
 
 extern "C" HRESULT WINAPI DirectDrawCreateEx(GUID* pGuid, LPVOID* ppDirectDraw, REFIID riid, IUnknown* pOuter)
 {
@@ -19,7 +19,7 @@ extern "C" HRESULT WINAPI DirectDrawCreateEx(GUID* pGuid, LPVOID* ppDirectDraw, 
             return DDERR_INVALIDDIRECTDRAWGUID;
         if (pOuter)
             return CLASS_E_NOAGGREGATION;
-        *ppDirectDraw = static_cast<IDirectDraw7*>(fake.Adopt(new FakeDirectDraw));
+        *ppDirectDraw = static_cast<IDirectDraw7*>(fake.Adopt(new FakeDirectDrawObject));
         return DD_OK;
     });
 }

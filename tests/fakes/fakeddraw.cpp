@@ -4,7 +4,7 @@
 
 #include <cstdio>
 
-#include "fakedirectdraw.h"
+#include "fakedirectdrawobject.h"
 #include "fakemethods.h"
 #include "fakeobject.h"
 #include "fakesurface.h"
@@ -270,9 +270,9 @@ FakeSurface* FakeDDraw::Surface(const IUnknown* pObject) const
     return dynamic_cast<FakeSurface*>(Find(pObject));
 }
 
-FakeDirectDraw* FakeDDraw::DirectDraw(const IUnknown* pObject) const
+FakeDirectDrawObject* FakeDDraw::DirectDraw(const IUnknown* pObject) const
 {
-    return dynamic_cast<FakeDirectDraw*>(Find(pObject));
+    return dynamic_cast<FakeDirectDrawObject*>(Find(pObject));
 }
 
 int FakeDDraw::LiveCount() const
@@ -303,7 +303,7 @@ void FakeDDraw::AdoptObject(FakeObject* pObject)
     pObject->m_nId = static_cast<int>(m_Objects.size());
 }
 
-std::vector<FakeSurface*> FakeDDraw::LiveSurfacesOf(const FakeDirectDraw* pOwner) const
+std::vector<FakeSurface*> FakeDDraw::LiveSurfacesOf(const FakeDirectDrawObject* pOwner) const
 {
     std::vector<FakeSurface*> surfaces;
     for (const auto& p : m_Objects) {

@@ -12,7 +12,7 @@
 #include "fakepixelformat.h"
 
 class FakeObject;
-class FakeDirectDraw;
+class FakeDirectDrawObject;
 class FakeSurface;
 
 // The fake DirectDraw 7 world of one test: the objects made through the fake's
@@ -122,7 +122,7 @@ public:
     FakeObject* Object(int nId) const;
     FakeObject* Find(const IUnknown* pObject) const;
     FakeSurface* Surface(const IUnknown* pObject) const;
-    FakeDirectDraw* DirectDraw(const IUnknown* pObject) const;
+    FakeDirectDrawObject* DirectDraw(const IUnknown* pObject) const;
     // Objects with a reference left.
     int LiveCount() const;
     // Empty when every object went back to zero references, nothing was
@@ -144,7 +144,7 @@ public:
         AdoptObject(pObject);
         return pObject;
     }
-    std::vector<FakeSurface*> LiveSurfacesOf(const FakeDirectDraw* pOwner) const;
+    std::vector<FakeSurface*> LiveSurfacesOf(const FakeDirectDrawObject* pOwner) const;
     std::shared_ptr<FakeBitmap> DisplayBitmap();
     bool WrongMode() const { return m_bWrongMode; }
     bool Spanning() const { return m_bSpanning; }

@@ -3,7 +3,7 @@
 #include <cstring>
 
 #include "fakeclipper.h"
-#include "fakedirectdraw.h"
+#include "fakedirectdrawobject.h"
 
 namespace {
 
@@ -27,7 +27,7 @@ void LogRect(const RECT* pRect, bool* pHas, RECT* pRect_out)
 
 } // namespace
 
-FakeSurface::FakeSurface(FakeDirectDraw* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap)
+FakeSurface::FakeSurface(FakeDirectDrawObject* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap)
     : FakeObject("IDirectDrawSurface7"), m_pOwner(pOwner), m_dwCaps(dwCaps),
       m_pBitmap(std::move(pBitmap)), m_pClipper(nullptr), m_bLost(false), m_bLocked(false),
       m_hDC(nullptr), m_hOldBitmap(nullptr)

@@ -8,7 +8,7 @@
 #include "fakeobject.h"
 
 class FakeClipper;
-class FakeDirectDraw;
+class FakeDirectDrawObject;
 
 // The fake IDirectDrawSurface7: a memory surface over a DIB section. An
 // off-screen surface owns its pixels; every primary surface shows the one
@@ -16,11 +16,11 @@ class FakeDirectDraw;
 // DirectDraw 7 surfaces do) and on its clipper.
 class FakeSurface : public IDirectDrawSurface7, public FakeObject {
 public:
-    FakeSurface(FakeDirectDraw* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap);
+    FakeSurface(FakeDirectDrawObject* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap);
     ~FakeSurface() override;
 
     IUnknown* Unknown() override { return static_cast<IDirectDrawSurface7*>(this); }
-    FakeDirectDraw* Owner() const { return m_pOwner; }
+    FakeDirectDrawObject* Owner() const { return m_pOwner; }
     bool IsPrimary() const { return (m_dwCaps & DDSCAPS_PRIMARYSURFACE) != 0; }
     DWORD Caps() const { return m_dwCaps; }
     FakeClipper* Clipper() const { return m_pClipper; }
@@ -107,7 +107,7 @@ private:
     void Describe(DDSURFACEDESC2* pDesc) const;
     void FreeDC();
 
-    FakeDirectDraw* m_pOwner;
+    FakeDirectDrawObject* m_pOwner;
     DWORD m_dwCaps;
     std::shared_ptr<FakeBitmap> m_pBitmap;
     FakeClipper* m_pClipper;

@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "clientsize.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawfixture.h"
 #include "messageboxwatcher.h"
 #include "modaltask.h"
 #include "windowinfo.h"
@@ -14,7 +14,7 @@
 
 // A test of a DirectDraw dialog on the fake: every message box the test
 // provokes is read and closed, and the fake's reference checks run at the end.
-class DialogTest : public FakeDDrawTest {
+class DialogTest : public FakeDDrawFixture {
 protected:
     // The texts of the message boxes answered so far, in order.
     std::vector<std::wstring> BoxTexts() const;

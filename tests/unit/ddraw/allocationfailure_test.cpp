@@ -5,7 +5,7 @@
 
 #include "ddscreen.h"
 #include "ddsurface.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawfixture.h"
 #include "testwindow.h"
 
 namespace {
@@ -21,7 +21,7 @@ void* operator new(std::size_t size, const std::nothrow_t&) noexcept
 
 namespace {
 
-using DDScreenAllocationTest = FakeDDrawTest;
+using DDScreenAllocationTest = FakeDDrawFixture;
 
 TEST_F(DDScreenAllocationTest, RefusedAllocationGivesE_OUTOFMEMORYAndANullPointer)
 {

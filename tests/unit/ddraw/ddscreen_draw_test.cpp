@@ -6,7 +6,7 @@
 
 #include "ddscreen.h"
 #include "ddsurface.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawfixture.h"
 #include "fakesurface.h"
 #include "testpixels.h"
 #include "testrect.h"
@@ -26,11 +26,11 @@ void Paint(FakeBitmap& bitmap)
             bitmap.SetPixel(x, y, (y << 10) | x);
 }
 
-class DDScreenDrawTest : public FakeDDrawTest {
+class DDScreenDrawTest : public FakeDDrawFixture {
 protected:
     void SetUp() override
     {
-        FakeDDrawTest::SetUp();
+        FakeDDrawFixture::SetUp();
         ASSERT_TRUE(virtualScreen.IsApplied());
     }
     void Open(CDDScreen& screen)

@@ -7,7 +7,7 @@
 #include "clientsize.h"
 #include "ddscreen.h"
 #include "fakeclipper.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawfixture.h"
 #include "fakesurface.h"
 #include "importpatch.h"
 #include "testrect.h"
@@ -58,7 +58,7 @@ BOOL WINAPI FailingGetWindowRect(HWND /*hWnd*/, LPRECT lpRect)
     return FALSE;
 }
 
-using DDScreenOpenTest = FakeDDrawTest;
+using DDScreenOpenTest = FakeDDrawFixture;
 
 TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndSurfaces)
 {

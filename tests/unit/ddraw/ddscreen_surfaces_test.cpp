@@ -7,7 +7,7 @@
 
 #include "ddscreen.h"
 #include "ddsurface.h"
-#include "fakeddrawtest.h"
+#include "fakeddrawfixture.h"
 #include "fakesurface.h"
 #include "testpixels.h"
 #include "testwindow.h"
@@ -50,7 +50,7 @@ SIZE SurfaceTextExtent(IDirectDrawSurface7* pSurface, HFONT hFont, const char* p
     return size;
 }
 
-class DDScreenSurfacesTest : public FakeDDrawTest {
+class DDScreenSurfacesTest : public FakeDDrawFixture {
 protected:
     void Open(CDDScreen& screen)
     {

@@ -4,7 +4,7 @@
 #include <cstring>
 
 #include "ddsurface.h"
-#include "fakeddrawobjecttest.h"
+#include "fakeddrawobjectfixture.h"
 #include "fakesurface.h"
 #include "testpixels.h"
 
@@ -28,7 +28,7 @@ DDSURFACEDESC2 PlainDesc(DWORD dwWidth, DWORD dwHeight)
 }
 
 // CDDSurface on its own: a DirectDraw object from the fake, in normal mode.
-class DDSurfaceTest : public FakeDDrawObjectTest {
+class DDSurfaceTest : public FakeDDrawObjectFixture {
 protected:
     FakeSurface* Fake(const CDDSurface& surface) const { return fake.Surface(surface.SurfaceInterface()); }
 };

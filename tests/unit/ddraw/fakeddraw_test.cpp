@@ -6,7 +6,7 @@
 #include <cstring>
 #include <functional>
 
-#include "fakeddrawobjecttest.h"
+#include "fakeddrawobjectfixture.h"
 #include "fakesurface.h"
 
 using ::testing::HasSubstr;
@@ -25,7 +25,7 @@ DDSURFACEDESC2 Desc(DWORD dwFlags, DWORD dwCaps, DWORD dwWidth = 0, DWORD dwHeig
     return desc;
 }
 
-class FakeDDrawSelfTest : public FakeDDrawObjectTest {
+class FakeDDrawSelfTest : public FakeDDrawObjectFixture {
 protected:
     IDirectDrawSurface7* Plain(DWORD dwWidth, DWORD dwHeight)
     {
@@ -36,7 +36,7 @@ protected:
     }
 };
 
-using FakeDDrawInjectionTest = FakeDDrawTest;
+using FakeDDrawInjectionTest = FakeDDrawFixture;
 
 TEST_F(FakeDDrawInjectionTest, AnswersTheCallsAskedFor)
 {

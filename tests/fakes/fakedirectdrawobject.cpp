@@ -1,16 +1,16 @@
-#include "fakedirectdraw.h"
+#include "fakedirectdrawobject.h"
 
 #include <cstring>
 
 #include "fakeclipper.h"
 #include "fakesurface.h"
 
-FakeDirectDraw::FakeDirectDraw()
+FakeDirectDrawObject::FakeDirectDrawObject()
     : FakeObject("IDirectDraw7"), m_hCooperativeWnd(nullptr), m_dwCooperativeFlags(0)
 {
 }
 
-HRESULT FakeDirectDraw::QueryInterface(REFIID riid, void** ppv)
+HRESULT FakeDirectDrawObject::QueryInterface(REFIID riid, void** ppv)
 {
     return Run(NewCall("QueryInterface"), [&]() -> HRESULT {
         if (!ppv)
@@ -24,7 +24,7 @@ HRESULT FakeDirectDraw::QueryInterface(REFIID riid, void** ppv)
     });
 }
 
-HRESULT FakeDirectDraw::CreateClipper(DWORD dwFlags, LPDIRECTDRAWCLIPPER* ppClipper, IUnknown* pOuter)
+HRESULT FakeDirectDrawObject::CreateClipper(DWORD dwFlags, LPDIRECTDRAWCLIPPER* ppClipper, IUnknown* pOuter)
 {
     FakeCall call = NewCall("CreateClipper");
     call.flags = dwFlags;
@@ -40,7 +40,7 @@ HRESULT FakeDirectDraw::CreateClipper(DWORD dwFlags, LPDIRECTDRAWCLIPPER* ppClip
     });
 }
 
-HRESULT FakeDirectDraw::CreateSurface(LPDDSURFACEDESC2 pDesc, LPDIRECTDRAWSURFACE7* ppSurface, IUnknown* pOuter)
+HRESULT FakeDirectDrawObject::CreateSurface(LPDDSURFACEDESC2 pDesc, LPDIRECTDRAWSURFACE7* ppSurface, IUnknown* pOuter)
 {
     FakeCall call = NewCall("CreateSurface");
     if (pDesc) {
@@ -61,7 +61,7 @@ HRESULT FakeDirectDraw::CreateSurface(LPDDSURFACEDESC2 pDesc, LPDIRECTDRAWSURFAC
     });
 }
 
-HRESULT FakeDirectDraw::DoCreateSurface(const DDSURFACEDESC2& desc, LPDIRECTDRAWSURFACE7* ppSurface)
+HRESULT FakeDirectDrawObject::DoCreateSurface(const DDSURFACEDESC2& desc, LPDIRECTDRAWSURFACE7* ppSurface)
 {
     if (!m_dwCooperativeFlags)
         return DDERR_NOCOOPERATIVELEVELSET;
@@ -97,7 +97,7 @@ HRESULT FakeDirectDraw::DoCreateSurface(const DDSURFACEDESC2& desc, LPDIRECTDRAW
     return DD_OK;
 }
 
-HRESULT FakeDirectDraw::GetDisplayMode(LPDDSURFACEDESC2 pDesc)
+HRESULT FakeDirectDrawObject::GetDisplayMode(LPDDSURFACEDESC2 pDesc)
 {
     return Run(NewCall("GetDisplayMode"), [&]() -> HRESULT {
         if (!pDesc || pDesc->dwSize != sizeof(DDSURFACEDESC2))
@@ -115,7 +115,7 @@ HRESULT FakeDirectDraw::GetDisplayMode(LPDDSURFACEDESC2 pDesc)
     });
 }
 
-HRESULT FakeDirectDraw::SetCooperativeLevel(HWND hWnd, DWORD dwFlags)
+HRESULT FakeDirectDrawObject::SetCooperativeLevel(HWND hWnd, DWORD dwFlags)
 {
     FakeCall call = NewCall("SetCooperativeLevel");
     call.hwnd = hWnd;
@@ -129,7 +129,7 @@ HRESULT FakeDirectDraw::SetCooperativeLevel(HWND hWnd, DWORD dwFlags)
     });
 }
 
-HRESULT FakeDirectDraw::RestoreAllSurfaces()
+HRESULT FakeDirectDrawObject::RestoreAllSurfaces()
 {
     return Run(NewCall("RestoreAllSurfaces"), [&]() -> HRESULT {
         FakeDDraw& fake = FakeDDraw::Instance();
@@ -141,7 +141,7 @@ HRESULT FakeDirectDraw::RestoreAllSurfaces()
     });
 }
 
-HRESULT FakeDirectDraw::TestCooperativeLevel()
+HRESULT FakeDirectDrawObject::TestCooperativeLevel()
 {
     return Run(NewCall("TestCooperativeLevel"), [&]() -> HRESULT {
         return FakeDDraw::Instance().WrongMode() ? DDERR_WRONGMODE : DD_OK;

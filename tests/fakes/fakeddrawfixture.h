@@ -8,9 +8,9 @@
 // Objects that hold DirectDraw interfaces (a CDDScreen, say) must be gone by
 // then: keep them in the test body, or release them in an override of
 // TearDown before calling this one.
-class FakeDDrawTest : public ::testing::Test {
+class FakeDDrawFixture : public ::testing::Test {
 protected:
-    FakeDDrawTest() : fake(FakeDDraw::Instance()) {}
+    FakeDDrawFixture() : fake(FakeDDraw::Instance()) {}
 
     void SetUp() override { fake.Reset(); }
     void TearDown() override { ExpectAllReleased(); }

@@ -7,9 +7,9 @@
 // The fake IDirectDraw7. It makes fake surfaces and clippers, keeps the
 // cooperative level, and answers TestCooperativeLevel and RestoreAllSurfaces
 // as FakeDDraw's settings say.
-class FakeDirectDraw : public IDirectDraw7, public FakeObject {
+class FakeDirectDrawObject : public IDirectDraw7, public FakeObject {
 public:
-    FakeDirectDraw();
+    FakeDirectDrawObject();
 
     IUnknown* Unknown() override { return static_cast<IDirectDraw7*>(this); }
     HWND CooperativeWindow() const { return m_hCooperativeWnd; }
