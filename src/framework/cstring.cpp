@@ -22,11 +22,6 @@ BOOL CString::IsEmpty() const
     return m_str.empty();
 }
 
-int CString::GetLength() const
-{
-    return static_cast<int>(m_str.size());
-}
-
 CString::operator const wchar_t*() const
 {
     return m_str.c_str();

@@ -13,7 +13,6 @@ public:
     BOOL LoadString(UINT nID);
 
     BOOL IsEmpty() const;
-    int GetLength() const;
     operator const wchar_t*() const;
 
 private:

@@ -1,7 +1,6 @@
 #include "dataexchange.h"
 
-CDataExchange::CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate)
-    : m_bSaveAndValidate(bSaveAndValidate),
-      m_pDlgWnd(pDlgWnd)
+CDataExchange::CDataExchange(BOOL bSaveAndValidate)
+    : m_bSaveAndValidate(bSaveAndValidate)
 {
 }

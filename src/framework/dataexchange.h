@@ -1,15 +1,12 @@
 #pragma once
 #include <windows.h>
 
-class CWnd;
-
-// The context of a dialog's data exchange: the direction and the dialog.
+// The context of a dialog's data exchange: its direction.
 class CDataExchange {
 public:
-    CDataExchange(CWnd* pDlgWnd, BOOL bSaveAndValidate);
+    explicit CDataExchange(BOOL bSaveAndValidate);
     CDataExchange(const CDataExchange&) = delete;
     CDataExchange& operator=(const CDataExchange&) = delete;
 
     BOOL m_bSaveAndValidate;  // TRUE: controls to members; FALSE: members to controls
-    CWnd* m_pDlgWnd;
 };

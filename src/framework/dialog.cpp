@@ -50,7 +50,7 @@ void CDialog::EndDialog(int nResult)
 
 BOOL CDialog::UpdateData(BOOL bSaveAndValidate)
 {
-    CDataExchange dx(this, bSaveAndValidate);
+    CDataExchange dx(bSaveAndValidate);
     DoDataExchange(&dx);
     return TRUE;
 }

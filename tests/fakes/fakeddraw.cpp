@@ -174,16 +174,6 @@ std::vector<std::string> FakeDDraw::Methods() const
     return names;
 }
 
-std::vector<std::string> FakeDDraw::MethodsOf(const IUnknown* pObject) const
-{
-    const int nId = IdOf(pObject);
-    std::vector<std::string> names;
-    for (const FakeCall& call : m_Calls)
-        if (nId && call.object == nId)
-            names.push_back(call.method);
-    return names;
-}
-
 std::vector<std::string> FakeDDraw::CallNames(size_t from) const
 {
     std::vector<std::string> names;

@@ -100,9 +100,8 @@ public:
     // --- Call log --------------------------------------------------------
     // References into the log (also Last's) hold until the next logged call.
     const std::vector<FakeCall>& Calls() const { return m_Calls; }
-    // The method names of the log, in order; with an object, its calls only.
+    // The method names of the log, in order.
     std::vector<std::string> Methods() const;
-    std::vector<std::string> MethodsOf(const IUnknown* pObject) const;
     // The log from the given index on, each call named with its object:
     // "IDirectDrawSurface7#3::Blt"; notes as they were written.
     std::vector<std::string> CallNames(size_t from = 0) const;

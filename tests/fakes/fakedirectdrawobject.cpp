@@ -6,7 +6,7 @@
 #include "fakesurface.h"
 
 FakeDirectDrawObject::FakeDirectDrawObject()
-    : FakeObject("IDirectDraw7"), m_hCooperativeWnd(nullptr), m_dwCooperativeFlags(0)
+    : FakeObject("IDirectDraw7"), m_dwCooperativeFlags(0)
 {
 }
 
@@ -123,7 +123,6 @@ HRESULT FakeDirectDrawObject::SetCooperativeLevel(HWND hWnd, DWORD dwFlags)
     return Run(call, [&]() -> HRESULT {
         if (!(dwFlags & (DDSCL_NORMAL | DDSCL_EXCLUSIVE)))
             return DDERR_INVALIDPARAMS;
-        m_hCooperativeWnd = hWnd;
         m_dwCooperativeFlags = dwFlags;
         return DD_OK;
     });

@@ -33,11 +33,6 @@ DWORD FakePixelFormat::FromColorref(COLORREF cr) const
     return ValueOfColour(Describe(), cr);
 }
 
-COLORREF FakePixelFormat::ToColorref(DWORD dwPixel) const
-{
-    return ColourOfValue(Describe(), dwPixel);
-}
-
 DDPIXELFORMAT FakePixelFormat::Describe() const
 {
     DDPIXELFORMAT pf;

@@ -20,8 +20,6 @@ public:
 
     // The pixel value of a GDI colour (0x00BBGGRR), low channel bits dropped.
     DWORD FromColorref(COLORREF cr) const;
-    // The GDI colour of a pixel value, each channel widened to 8 bits.
-    COLORREF ToColorref(DWORD dwPixel) const;
     DDPIXELFORMAT Describe() const;
 
     bool operator==(const FakePixelFormat& other) const;
