@@ -14,7 +14,7 @@ class CDDSurface;
 class CDDScreen {
 public:
     CDDScreen();
-    ~CDDScreen();
+    virtual ~CDDScreen();
     CDDScreen(const CDDScreen&) = delete;
     CDDScreen& operator=(const CDDScreen&) = delete;
 

@@ -6,6 +6,10 @@
 
 // The fake IDirectDrawClipper: it remembers its window; a surface holding it
 // refuses blits while that window is minimised.
+// A COM interface has no virtual destructor: nothing deletes through one. The
+// fake deletes its objects as FakeObject, whose destructor is virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class FakeClipper : public IDirectDrawClipper, public FakeObject {
 public:
     FakeClipper();
@@ -29,3 +33,4 @@ public:
 private:
     HWND m_hWnd;
 };
+#pragma GCC diagnostic pop

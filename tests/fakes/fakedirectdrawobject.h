@@ -7,13 +7,15 @@
 // The fake IDirectDraw7. It makes fake surfaces and clippers, keeps the
 // cooperative level, and answers TestCooperativeLevel and RestoreAllSurfaces
 // as FakeDDraw's settings say.
+// A COM interface has no virtual destructor: nothing deletes through one. The
+// fake deletes its objects as FakeObject, whose destructor is virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class FakeDirectDrawObject : public IDirectDraw7, public FakeObject {
 public:
     FakeDirectDrawObject();
 
     IUnknown* Unknown() override { return static_cast<IDirectDraw7*>(this); }
-    HWND CooperativeWindow() const { return m_hCooperativeWnd; }
-    DWORD CooperativeFlags() const { return m_dwCooperativeFlags; }
 
     // IUnknown
     HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override;
@@ -54,6 +56,6 @@ public:
 private:
     HRESULT DoCreateSurface(const DDSURFACEDESC2& desc, LPDIRECTDRAWSURFACE7* ppSurface);
 
-    HWND m_hCooperativeWnd;
     DWORD m_dwCooperativeFlags;
 };
+#pragma GCC diagnostic pop

@@ -14,6 +14,10 @@ class FakeDirectDrawObject;
 // off-screen surface owns its pixels; every primary surface shows the one
 // display of FakeDDraw. It holds a reference on its DirectDraw object (as
 // DirectDraw 7 surfaces do) and on its clipper.
+// A COM interface has no virtual destructor: nothing deletes through one. The
+// fake deletes its objects as FakeObject, whose destructor is virtual.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
 class FakeSurface : public IDirectDrawSurface7, public FakeObject {
 public:
     FakeSurface(FakeDirectDrawObject* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap);
@@ -22,7 +26,6 @@ public:
     IUnknown* Unknown() override { return static_cast<IDirectDrawSurface7*>(this); }
     FakeDirectDrawObject* Owner() const { return m_pOwner; }
     bool IsPrimary() const { return (m_dwCaps & DDSCAPS_PRIMARYSURFACE) != 0; }
-    DWORD Caps() const { return m_dwCaps; }
     FakeClipper* Clipper() const { return m_pClipper; }
     bool IsLost() const { return m_bLost; }
     bool IsLocked() const { return m_bLocked; }
@@ -116,3 +119,4 @@ private:
     HDC m_hDC;
     HGDIOBJ m_hOldBitmap;
 };
+#pragma GCC diagnostic pop
