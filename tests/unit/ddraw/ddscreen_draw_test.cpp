@@ -9,9 +9,9 @@
 #include "fakeddrawfixture.h"
 #include "fakesurface.h"
 #include "testpixels.h"
-#include "testrect.h"
 #include "testwindow.h"
 #include "virtualscreenpatch.h"
+#include "windowinfo.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;

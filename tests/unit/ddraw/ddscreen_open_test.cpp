@@ -10,8 +10,8 @@
 #include "fakeddrawfixture.h"
 #include "fakesurface.h"
 #include "importpatch.h"
-#include "testrect.h"
 #include "testwindow.h"
+#include "windowinfo.h"
 
 using ::testing::ElementsAre;
 using ::testing::IsEmpty;
