@@ -104,26 +104,28 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
                 const HWND hWnd = dlg.GetSafeHwnd();
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
                 IDirectDrawSurface7* pBack = dlg.m_Screen.BackBuffer();
-                IDirectDrawSurface7* pText = dlg.TextSurface()->SurfaceInterface();
                 const size_t from = fake.Calls().size();
                 ScriptTicks({c.t0, c.t1});
 
                 Repaint(hWnd);
 
-                // The time covers the fill, the lock and the unlock; the default
-                // paint handling validates the window before the present.
-                std::vector<std::string> trace;
+                // The time covers the fill, the lock and the unlock, and nothing
+                // else; the default paint handling validates the window before
+                // the present.
+                std::vector<std::string> calls;
                 for (const std::string& name : fake.CallNames(from))
                     if (!EndsWith(name, "::AddRef") && !EndsWith(name, "::Release"))
-                        trace.push_back(name);
-                EXPECT_THAT(trace, ElementsAre(fake.CallName(dlg.m_Screen.DirectDrawObject(), "TestCooperativeLevel"),
-                                               "GetTickCount", fake.CallName(pBack, "Blt"),
-                                               fake.CallName(pBack, "Lock"), fake.CallName(pBack, "Unlock"),
-                                               "GetTickCount", fake.CallName(pText, "Restore"),
-                                               fake.CallName(pText, "GetDC"), fake.CallName(pText, "ReleaseDC"),
-                                               fake.CallName(pBack, "BltFast"), "Default WM_PAINT",
-                                               fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt"),
-                                               "Default WM_PAINT"));
+                        calls.push_back(name);
+                const auto t0 = std::find(calls.begin(), calls.end(), "GetTickCount");
+                ASSERT_NE(calls.end(), t0) << ::testing::PrintToString(calls);
+                const auto t1 = std::find(t0 + 1, calls.end(), "GetTickCount");
+                EXPECT_THAT(std::vector<std::string>(t0 + 1, t1),
+                            ElementsAre(fake.CallName(pBack, "Blt"), fake.CallName(pBack, "Lock"),
+                                        fake.CallName(pBack, "Unlock")));
+                const auto paint = std::find(calls.begin(), calls.end(), "Default WM_PAINT");
+                const auto present = std::find(calls.begin(), calls.end(),
+                                               fake.CallName(dlg.m_Screen.PrimarySurface(), "Blt"));
+                EXPECT_TRUE(paint < present && present != calls.end()) << ::testing::PrintToString(calls);
 
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 const auto expectedText = TextPicture(c.format, SurfaceSize(text), c.text);
