@@ -50,7 +50,7 @@ function(velmora_add_test)
   else()
     velmora_sanitize(${T_NAME})
   endif()
-  gtest_discover_tests(${T_NAME} TEST_PREFIX ${T_NAME}/ DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+  gtest_discover_tests(${T_NAME} TEST_PREFIX ${T_NAME}/ NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
     PROPERTIES ${properties})
 endfunction()
 
