@@ -32,26 +32,29 @@ function(velmora_guard_stray_boxes target)
   target_link_libraries(${target} PRIVATE velmora_windowsupport)
 endfunction()
 
-# velmora_add_test(NAME n LABEL l SOURCES ... LIBS ... [PROPERTIES ...])
-# One GoogleTest executable whose test cases are ctest tests of their own,
-# named n/Suite.Case, each with the label and the given test properties, so
-# that one case runs alone by name (-R) and a whole executable by its name.
-# ctest lists the cases when it starts, once for each new build of the
-# executable. On Windows ctest runs it through scripts/wine-run (the
-# toolchain's emulator), inside the tests' session.
+# velmora_add_test(NAME n LABEL l SOURCES ... LIBS ...)
+# One GoogleTest executable, with the given label.
+# On the host each of its cases is a ctest test of its own, n/Suite.Case,
+# so that one case runs alone by name. On Windows the executable is one
+# test, which ctest runs through scripts/wine-run (the toolchain's emulator)
+# inside the tests' session: there listing the cases would cost a Wine start
+# for each executable whenever it is built anew, and every case another one.
+# One case runs alone through GoogleTest's own filter, which reaches the
+# program through ctest and Wine: GTEST_FILTER=Suite.Case ctest -R n.
 function(velmora_add_test)
-  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS;PROPERTIES" ${ARGN})
+  cmake_parse_arguments(T "" "NAME;LABEL" "SOURCES;LIBS" ${ARGN})
   add_executable(${T_NAME} ${T_SOURCES})
   target_link_libraries(${T_NAME} PRIVATE ${T_LIBS} GTest::gmock GTest::gtest_main)
-  set(properties LABELS ${T_LABEL} ${T_PROPERTIES})
   if(WIN32)
     velmora_guard_stray_boxes(${T_NAME})
-    list(APPEND properties FIXTURES_REQUIRED wine_session)
+    add_test(NAME ${T_NAME} COMMAND ${T_NAME})
+    set_tests_properties(${T_NAME} PROPERTIES LABELS ${T_LABEL})
+    velmora_require_wine_session(${T_NAME})
   else()
     velmora_sanitize(${T_NAME})
+    gtest_discover_tests(${T_NAME} TEST_PREFIX ${T_NAME}/ NO_PRETTY_VALUES
+      PROPERTIES LABELS ${T_LABEL})
   endif()
-  gtest_discover_tests(${T_NAME} TEST_PREFIX ${T_NAME}/ NO_PRETTY_VALUES DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-    PROPERTIES ${properties})
 endfunction()
 
 # velmora_add_depth_tests(NAME n LABEL l [l ...] TARGET exe DEPTHS 24 16 [RUN_SERIAL] [ARGS ...])
