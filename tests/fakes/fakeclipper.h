@@ -4,12 +4,13 @@
 
 #include "fakeobject.h"
 
-// The fake IDirectDrawClipper: it remembers its window; a surface holding it
-// refuses blits while that window is minimised.
 // A COM interface has no virtual destructor: nothing deletes through one. The
 // fake deletes its objects as FakeObject, whose destructor is virtual.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The fake IDirectDrawClipper: it remembers its window; a surface holding it
+// refuses blits while that window is minimised.
 class FakeClipper : public IDirectDrawClipper, public FakeObject {
 public:
     FakeClipper();

@@ -4,13 +4,14 @@
 
 #include "fakeobject.h"
 
-// The fake IDirectDraw7. It makes fake surfaces and clippers, keeps the
-// cooperative level, and answers TestCooperativeLevel and RestoreAllSurfaces
-// as FakeDDraw's settings say.
 // A COM interface has no virtual destructor: nothing deletes through one. The
 // fake deletes its objects as FakeObject, whose destructor is virtual.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The fake IDirectDraw7. It makes fake surfaces and clippers, keeps the
+// cooperative level, and answers TestCooperativeLevel and RestoreAllSurfaces
+// as FakeDDraw's settings say.
 class FakeDirectDrawObject : public IDirectDraw7, public FakeObject {
 public:
     FakeDirectDrawObject();

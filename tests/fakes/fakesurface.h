@@ -10,14 +10,15 @@
 class FakeClipper;
 class FakeDirectDrawObject;
 
-// The fake IDirectDrawSurface7: a memory surface over a DIB section. An
-// off-screen surface owns its pixels; every primary surface shows the one
-// display of FakeDDraw. It holds a reference on its DirectDraw object (as
-// DirectDraw 7 surfaces do) and on its clipper.
 // A COM interface has no virtual destructor: nothing deletes through one. The
 // fake deletes its objects as FakeObject, whose destructor is virtual.
 #pragma GCC diagnostic push
 #pragma GCC diagnostic ignored "-Wnon-virtual-dtor"
+
+// The fake IDirectDrawSurface7: a memory surface over a DIB section. An
+// off-screen surface owns its pixels; every primary surface shows the one
+// display of FakeDDraw. It holds a reference on its DirectDraw object (as
+// DirectDraw 7 surfaces do) and on its clipper.
 class FakeSurface : public IDirectDrawSurface7, public FakeObject {
 public:
     FakeSurface(FakeDirectDrawObject* pOwner, DWORD dwCaps, std::shared_ptr<FakeBitmap> pBitmap);
