@@ -110,6 +110,7 @@ start_display() {
   new_tag display
   env VELMORA_TEST_TAG="$tag" Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp \
     3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  disown $! # its end, at the test's, is no news
   wait_until 10 "the test's own Xvfb to come up" grep -q . "$work/display"
   test_display=":$(cat "$work/display")"
 }
