@@ -123,12 +123,13 @@ start_session_starter() {
   disown $starter # its end is no news
 }
 
-# Succeeds once the session's start has printed its line into FILE; prints
-# what it printed until then.
+# session_started FILE STARTER: succeeds once the session's start has printed
+# its line into FILE; prints what it printed until then, and whether its
+# starter has ended.
 session_started() {
   grep -q '^wine session: display' "$1" && return 0
   cat "$1"
-  ended "$starter" >/dev/null && echo "(the starter has ended)"
+  ended "$2" >/dev/null && echo "(the starter has ended)"
   return 1
 }
 

@@ -10,7 +10,7 @@ new_tag first-session
 first_tag=$tag
 start_session_starter "$work/first"
 first=$starter
-wait_until 120 "the first session to start" session_started "$work/first"
+wait_until 120 "the first session to start" session_started "$work/first" $first
 # A program of the first session, as one of its tests runs it.
 new_tag first-program
 program_tag=$tag
@@ -36,8 +36,7 @@ up "$program_tag" >/dev/null \
 kill -USR1 $first
 wait_until 30 "the first session and its program to end" nothing_left "$first_tag"
 wait_until 10 "the first session's program to end" nothing_left "$program_tag"
-starter=$second
-wait_until 60 "the second session to start once the first has ended" session_started "$work/second"
+wait_until 60 "the second session to start once the first has ended" session_started "$work/second" $second
 kill -USR1 $second
 wait_until 30 "the second session to end" nothing_left "$second_tag"
 echo "PASS"

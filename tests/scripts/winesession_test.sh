@@ -19,7 +19,7 @@ wait_until 10 "the processes of the failed start to end" nothing_left "$tag"
 for ending in stop killed; do
   new_tag "session-$ending"
   start_session_starter "$work/out"
-  wait_until 120 "the session to start" session_started "$work/out"
+  wait_until 120 "the session to start" session_started "$work/out" $starter
   running=$(tagged_processes "$tag")
   for part in Xvfb wineserver; do
     grep -q "$part" <<<"$running" || fail "no $part in the session: $running"
