@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
 # `make run` on a user's display (an Xvfb of the test's own) and a ctest run
 # in the same checkout, without a display: Velmora runs on through the ctest
-# run and ends as a user ends it, with a click and Escape. Argument: the Windows build's
-# folder.
+# run and ends as a user ends it, with a click and Escape. Argument: the
+# Windows build's folder.
 . "$(dirname "$0")/scripttest.sh"
 build=$1
 
