@@ -9,18 +9,22 @@ endfunction()
 
 # The Windows tests share one display and one wine server (scripts/wine-session):
 # a fixture that ctest starts before the first of them and stops after the
-# last, however the tests were chosen.
+# last, however the tests were chosen. VELMORA_TESTS=1 gives them prefixes of
+# their own, apart from those of `make run` and of every other run.
 if(WIN32)
   add_test(NAME wine_session_start COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session start)
   add_test(NAME wine_session_stop COMMAND ${PROJECT_SOURCE_DIR}/scripts/wine-session stop)
   set_tests_properties(wine_session_start PROPERTIES FIXTURES_SETUP wine_session)
   set_tests_properties(wine_session_stop PROPERTIES FIXTURES_CLEANUP wine_session)
+  set_property(TEST wine_session_start wine_session_stop APPEND PROPERTY ENVIRONMENT_MODIFICATION VELMORA_TESTS=set:1)
 endif()
 
 # velmora_require_wine_session(test ...): the tests run inside that session.
+# (ENVIRONMENT_MODIFICATION leaves the tests' own ENVIRONMENT as it is.)
 function(velmora_require_wine_session)
   if(WIN32)
     set_tests_properties(${ARGN} PROPERTIES FIXTURES_REQUIRED wine_session)
+    set_property(TEST ${ARGN} APPEND PROPERTY ENVIRONMENT_MODIFICATION VELMORA_TESTS=set:1)
   endif()
 endfunction()
 

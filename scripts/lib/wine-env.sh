@@ -7,10 +7,14 @@ velmora_root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 #
 # The project's programs run in the project's prefix, whatever WINEPREFIX the
 # user has exported: VELMORA_WINEPREFIX names another one (for depth 24 and
-# 96 DPI; other depths and DPIs add their suffixes to it).
+# 96 DPI; other depths and DPIs add their suffixes to it). The Windows tests
+# (ctest sets VELMORA_TESTS=1 for them) have prefixes of their own, and so wine
+# servers of their own, apart from make run's and every other run:
+# build/wineprefix-tests, build/wineprefix-tests-16, ...
 velmora_depth="${VELMORA_XVFB_DEPTH:-24}"
 velmora_prefix="${VELMORA_WINEPREFIX:-$velmora_root/build/wineprefix}"
 velmora_prefix="${velmora_prefix%/}"
+[ -n "${VELMORA_TESTS:-}" ] && velmora_prefix+=-tests
 if [ "$velmora_depth" = 24 ]; then
   export WINEPREFIX="$velmora_prefix"
 else
@@ -20,17 +24,26 @@ fi
 # DPI gets a prefix of its own beside the depth's: build/wineprefix-dpi144, say.
 velmora_dpi="${VELMORA_DPI:-96}"
 [ "$velmora_dpi" = 96 ] || export WINEPREFIX="$WINEPREFIX-dpi$velmora_dpi"
+
+# The settings that go into a prefix when it is made, each set here once. The
+# prefix's stamp covers every one named in velmora_prefix_settings: a prefix
+# made with other values is made anew.
 export WINEARCH=win32
-export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
+# The size of the prefix's virtual desktop (VELMORA_DESKTOP, default 1280x1024).
+velmora_desktop="${VELMORA_DESKTOP:-1280x1024}"
+velmora_prefix_settings=(WINEARCH WINEDLLOVERRIDES velmora_desktop velmora_dpi)
+
+export WINEDEBUG="${WINEDEBUG:--all}"
 export WINE_D3D_CONFIG="renderer=gdi"
 # The Wine on the PATH runs with its own server, loader and DLLs, never with
 # those of another Wine that a user's settings name.
 unset WINESERVER WINELOADER WINEDLLPATH
 
 # The project's own files about the prefix (its locks, its test session, its
-# Xvfb's log) lie in build/, named after it, also for a prefix elsewhere.
-velmora_state="$velmora_root/build/${WINEPREFIX##*/}"
+# Xvfb's log) lie in build/, also for a prefix elsewhere, named after its last
+# folder and its whole path: build/wineprefix-tests-1a2b3c4d.lock, say.
+velmora_state="$velmora_root/build/${WINEPREFIX##*/}-$(printf %s "$WINEPREFIX" | sha1sum | cut -c1-8)"
 
 # A test session (scripts/wine-session start) keeps one Xvfb for the prefix
 # here: its display and process id, on one line.
@@ -44,19 +57,17 @@ velmora_session_file="$velmora_state.session"
 # server that dies or hangs before it takes connections fails the start within
 # seconds, with that log, and is stopped.
 velmora_start_xvfb() {
-  local depth="${1:-24}" fifo display= log="$velmora_state.xvfb.log"
+  local depth="${1:-24}" display= log="$velmora_state.xvfb.log" pipe
   mkdir -p "$velmora_root/build"
-  fifo=$(mktemp -u)
-  mkfifo "$fifo"
-  setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" -nolisten tcp \
-    3>"$fifo" </dev/null >"$log" 2>&1 &
+  # Xvfb writes its display's number into the pipe once it listens; a server
+  # that dies first closes the pipe, and one that hangs runs into the limit.
+  exec {pipe}< <(exec setsid Xvfb -displayfd 3 -screen 0 "${VELMORA_XVFB_SIZE:-1600x1200}x$depth" \
+    -nolisten tcp 3>&1 </dev/null >"$log" 2>&1)
   velmora_xvfb_pid=$!
-  # Xvfb writes its display's number once it listens; a server that dies
-  # first closes the pipe, and one that hangs runs into the limit.
-  read -r -t 10 display <"$fifo"
-  rm -f "$fifo"
+  read -r -t 10 -u "$pipe" display
+  exec {pipe}<&-
   if [ -z "$display" ]; then
-    echo "wine: the X display (Xvfb at depth $depth) did not come up within 10 s; its log ($log):" >&2
+    echo "velmora: the X display (Xvfb at depth $depth) did not come up within 10 s; its log ($log):" >&2
     sed 's/^/  /' "$log" >&2
     velmora_stop_xvfb
     return 1
@@ -131,39 +142,84 @@ velmora_join_session() {
   export VELMORA_DISPLAY_DEPTH="$velmora_depth"
 }
 
+# Writes one value into the prefix's registry: wine reg add KEY /v NAME ...
+# Fails with Wine's own words when the value did not go in.
+velmora_reg_add() {
+  local said
+  said=$(wine reg add "$@" /f 2>&1 </dev/null) && return 0
+  echo "velmora: could not write $3 of $1 into the registry of $WINEPREFIX: $said" >&2
+  return 1
+}
+
 # Makes the prefix from nothing.
 velmora_make_prefix() {
   wineboot -i >/dev/null 2>&1 || true
   # Every program of the prefix shares one virtual desktop, where Wine draws
   # window frames and menus itself.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
-  # A crashing program ends with a backtrace on stderr instead of waiting for
-  # someone to close Wine's crash dialog.
-  wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
-  # The system DPI, as a display scaled to 150 % has 144.
-  wine reg add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$velmora_dpi" /f >/dev/null 2>&1
+  velmora_reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default &&
+    velmora_reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$velmora_desktop" &&
+    # A crashing program ends with a backtrace on stderr instead of waiting
+    # for someone to close Wine's crash dialog.
+    velmora_reg_add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 &&
+    # The system DPI, as a display scaled to 150 % has 144.
+    velmora_reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$velmora_dpi" || return 1
   wineserver -w
   # Wine's own fonts (Marlett draws the caption buttons, Tahoma and MS Sans
   # Serif the dialogs): this Wine does not find them where Debian puts them.
-  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/"
+  cp /usr/share/wine/fonts/*.ttf "$WINEPREFIX/drive_c/windows/Fonts/" || return 1
+  velmora_share_files
+}
+
+# The files that Wine never writes once it has made a prefix (its programs,
+# libraries, fonts and code pages: nine tenths of a prefix) are kept once for
+# all the project's prefixes, whatever their kind: each is a hard link to its
+# copy in build/wine-files/, named after its content, so that a 64-bit
+# prefix's syswow64 shares the 32-bit DLLs of the others' system32. Every
+# prefix still has its own registry, users' folders and wine server. A prefix
+# on another file system keeps its own copies.
+velmora_share_files() {
+  local store="$velmora_root/build/wine-files" sum file
+  mkdir -p "$store"
+  # Copies that no prefix uses any more, left by a prefix made anew.
+  find "$store" -type f -links 1 -delete
+  find "$WINEPREFIX/drive_c" -path "$WINEPREFIX/drive_c/users" -prune -o -type f -links 1 \( \
+    -iname '*.dll' -o -iname '*.exe' -o -iname '*.drv' -o -iname '*.sys' -o -iname '*.ocx' \
+    -o -iname '*.cpl' -o -iname '*.acm' -o -iname '*.ax' -o -iname '*.com' -o -iname '*.tlb' \
+    -o -iname '*.vxd' -o -iname '*.ds' -o -iname '*.nls' -o -iname '*.ttf' -o -iname '*.msstyles' \
+    \) -print0 | xargs -0 -r sha1sum |
+    while read -r sum file; do
+      ln "$file" "$store/$sum" 2>/dev/null || ln -f "$store/$sum" "$file" 2>/dev/null
+    done
+  return 0
+}
+
+# The stamp of a prefix made by this recipe, with these settings, by this Wine.
+velmora_prefix_stamp() {
+  local setting
+  {
+    wine --version
+    declare -f velmora_make_prefix velmora_reg_add velmora_share_files
+    for setting in "${velmora_prefix_settings[@]}"; do
+      echo "$setting=${!setting}"
+    done
+  } | sha1sum | cut -d' ' -f1
 }
 
 # Makes the prefix once; concurrent callers wait for the first. A complete
-# prefix carries the stamp of the recipe above, written last; one without it
+# prefix carries the stamp of the recipe and settings above, written last; one without it
 # (half made, or made by another recipe) is made anew. Only a prefix that the
 # project made is removed for that: one under build/, or one that carries the
 # project's mark, which goes in before anything else does. Any other folder
 # that is not empty is left as it is, and the prefix is not used.
 velmora_ensure_prefix() {
   local stamp mark="$WINEPREFIX/.velmora-prefix"
-  stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
+  stamp=$(velmora_prefix_stamp)
   mkdir -p "$(dirname "$WINEPREFIX")" "$velmora_root/build"
   (
     flock 9
     [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && exit 0
     if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
-      echo "wine: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
+      echo "velmora: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
       exit 1
     fi
     if [ -e "$WINEPREFIX" ] && [ -n "$(ls -A "$WINEPREFIX" 2>/dev/null)" ]; then
@@ -171,7 +227,7 @@ velmora_ensure_prefix() {
         "$velmora_root"/build/*) ;;
         *)
           if [ ! -f "$mark" ]; then
-            echo "wine: $WINEPREFIX holds files that this project did not put there, so it is not used;" \
+            echo "velmora: $WINEPREFIX holds files that this project did not put there, so it is not used;" \
               "VELMORA_WINEPREFIX must name a new or empty folder, or a prefix that the project made" >&2
             exit 1
           fi

@@ -49,10 +49,11 @@ new_tag refused
 env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_WINEPREFIX="$work/$name" \
   timeout 60 "$root/scripts/run" "$shots" >"$work/out" 2>"$work/err"
 status=$?
-rm -f "$root/build/$name".*
+rm -f "$root/build/$name"-*
 [ $status -ne 0 ] && [ $status -ne 124 ] \
   || fail "a run in a folder the project did not make exited $status; it printed: $(cat "$work/out" "$work/err")"
 grep -q "$work/$name" "$work/err" || fail "the refusal does not name the folder: $(cat "$work/err")"
+grep -q "^velmora: " "$work/err" || fail "the refusal does not begin with the project's name: $(cat "$work/err")"
 grep -qi remove "$work/err" && fail "the refusal advises a removal: $(cat "$work/err")"
 wait_until 10 "the processes of the refused run to end" nothing_left "$tag"
 [ "$(folder_state "$work/$name")" = "$before" ] \

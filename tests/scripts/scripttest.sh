@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # No test session uses this prefix, so a run without a display gets one of its
 # own and ends it, as `make run` does outside the tests.
 export VELMORA_WINEPREFIX="$root/build/wineprefix-scripts"
-unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH VELMORA_DPI
+unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH VELMORA_DPI VELMORA_TESTS
 
 work=$(mktemp -d)
 tags=()
@@ -94,4 +94,47 @@ nothing_left() {
   [ -z "$left" ] && return 0
   echo "$left"
   return 1
+}
+
+# Velmora and Wine's desktop run under the tag given.
+up() {
+  local seen
+  seen=$(tagged_processes "$1")
+  echo "$seen" | cut -c1-100 | paste -sd '|'
+  grep -Eq '^[0-9]+ [^ ]*Velmora\.exe( |$)' <<<"$seen" && grep -q 'explorer\.exe /desktop' <<<"$seen"
+}
+
+# Starts an X display of the test's own, as a user's desktop would be, and
+# sets test_display to it.
+start_display() {
+  new_tag display
+  env VELMORA_TEST_TAG="$tag" Xvfb -displayfd 3 -screen 0 1600x1200x24 -nolisten tcp \
+    3>"$work/display" </dev/null >"$work/xvfb.log" 2>&1 &
+  disown $! # its end, at the test's, is no news
+  wait_until 10 "the test's own Xvfb to come up" grep -q . "$work/display"
+  test_display=":$(cat "$work/display")"
+}
+
+# Runs tests/scripts/session_starter.sh (in ctest's place) under the tag and
+# without a display, its output into the file given; sets starter.
+start_session_starter() {
+  env -u DISPLAY VELMORA_TEST_TAG="$tag" "$root/tests/scripts/session_starter.sh" >"$1" 2>&1 &
+  starter=$!
+  disown $starter # its end is no news
+}
+
+# session_started FILE STARTER: succeeds once the session's start has printed
+# its line into FILE; prints what it printed until then, and whether its
+# starter has ended.
+session_started() {
+  grep -q '^wine session: display' "$1" && return 0
+  cat "$1"
+  ended "$2" >/dev/null && echo "(the starter has ended)"
+  return 1
+}
+
+# Ends Velmora on the test's display as a user would: a click into its window
+# at the desktop's top left, which makes it the active window, then Escape.
+end_with_escape() {
+  DISPLAY="$test_display" xdotool mousemove 300 200 click 1 key Escape
 }

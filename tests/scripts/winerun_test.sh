@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # scripts/wine-run on a display of its own: an Xvfb that dies before it takes
 # connections fails the run at once, with Xvfb's own words (one that hangs:
-# winesession_test.sh); a run ended by a signal ends with the signal's status
+# winesession_test.sh); a run ended while it waits for the display leaves no
+# file behind; a run ended by a signal ends with the signal's status
 # and leaves no Xvfb, wine server or Windows process behind, also when its
 # wine server was killed first. Argument: Velmora.exe.
 . "$(dirname "$0")/scripttest.sh"
@@ -18,13 +19,20 @@ grep -q "did not come up" "$work/out" && grep -q "fake Xvfb: dies" "$work/out" \
   || fail "wine-run on an Xvfb that dies does not say so with its log: $(cat "$work/out")"
 wait_until 10 "the processes of a run on an Xvfb that dies to end" nothing_left "$tag"
 
-# Velmora and Wine's desktop run under the tag given.
-up() {
-  local seen
-  seen=$(tagged_processes "$1")
-  echo "$seen" | cut -c1-100 | paste -sd '|'
-  grep -Eq '^[0-9]+ [^ ]*Velmora\.exe( |$)' <<<"$seen" && grep -q 'explorer\.exe /desktop' <<<"$seen"
-}
+# Ended by a signal while it waits for an Xvfb that hangs: the run leaves no
+# pipe of its own in the temporary folder.
+mkdir "$work/tmp"
+new_tag xvfb-hangs
+env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_FAKE_XVFB=hangs PATH="$work/bin:$PATH" TMPDIR="$work/tmp" \
+  "$root/scripts/wine-run" "$exe" >"$work/out" 2>&1 &
+run=$!
+hanging() { tagged_processes "$tag" | grep -q 'tail -f /dev/null'; }
+wait_until 10 "the fake Xvfb to hang" hanging
+kill -TERM $run
+wait_until 15 "wine-run to end on SIGTERM while its Xvfb hangs" ended $run
+left=$(find "$work/tmp" -type p)
+[ -z "$left" ] || fail "the run left a named pipe in the temporary folder: $left"
+wait_until 10 "the processes of a run on an Xvfb that hangs to end" nothing_left "$tag"
 
 # Each signal while Velmora runs as the child of another Windows program (as
 # under a driver or a shell), with Wine's desktop on the run's display: the

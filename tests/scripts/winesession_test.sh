@@ -18,29 +18,16 @@ wait_until 10 "the processes of the failed start to end" nothing_left "$tag"
 
 for ending in stop killed; do
   new_tag "session-$ending"
-  # In ctest's place: starts the session, then waits until it is killed.
-  env -u DISPLAY VELMORA_TEST_TAG="$tag" \
-    bash -c '"$1" start || exit; exec tail -f /dev/null' starter "$root/scripts/wine-session" \
-    >"$work/out" 2>&1 &
-  starter=$!
-  disown $starter # its end is no news
-  started() {
-    grep -q '^wine session:' "$work/out" && return 0
-    cat "$work/out"
-    ended $starter >/dev/null && echo "(the starter has ended)"
-    return 1
-  }
-  wait_until 120 "the session to start" started
+  start_session_starter "$work/out"
+  wait_until 120 "the session to start" session_started "$work/out" $starter
   running=$(tagged_processes "$tag")
   for part in Xvfb wineserver; do
     grep -q "$part" <<<"$running" || fail "no $part in the session: $running"
   done
 
   if [ $ending = stop ]; then
-    env -u DISPLAY VELMORA_TEST_TAG="$tag" "$root/scripts/wine-session" stop
-    left=$(tagged_processes "$tag" | grep -v "^$starter " | cut -c1-100 | paste -sd '|')
-    [ -z "$left" ] || fail "the stop left running: $left"
-    kill $starter
+    kill -USR1 $starter
+    wait_until 30 "the session's stop to end it and its starter" nothing_left "$tag"
   else
     kill -KILL $starter
     wait_until 30 "the session to end after its starter was killed" nothing_left "$tag"
