@@ -20,10 +20,25 @@ fi
 # DPI gets a prefix of its own beside the depth's: build/wineprefix-dpi144, say.
 velmora_dpi="${VELMORA_DPI:-96}"
 [ "$velmora_dpi" = 96 ] || export WINEPREFIX="$WINEPREFIX-dpi$velmora_dpi"
-export WINEARCH=win32
+# A user's desktop, where settings differ from the tests' own, gets a prefix
+# of its own for each: a 64-bit one (VELMORA_WINEARCH=win64, default win32),
+# build/wineprefix-win64, and one without Wine's virtual desktop, whose
+# windows a window manager frames (VELMORA_DESKTOP=none, otherwise the
+# desktop's size, default 1280x1024), build/wineprefix-nodesktop.
+velmora_winearch="${VELMORA_WINEARCH:-win32}"
+[ "$velmora_winearch" = win32 ] || export WINEPREFIX="$WINEPREFIX-$velmora_winearch"
+velmora_desktop="${VELMORA_DESKTOP:-1280x1024}"
+[ "$velmora_desktop" = none ] && export WINEPREFIX="$WINEPREFIX-nodesktop"
+export WINEARCH="$velmora_winearch"
 export WINEDEBUG="${WINEDEBUG:--all}"
 export WINEDLLOVERRIDES="mscoree,mshtml="
-export WINE_D3D_CONFIG="renderer=gdi"
+# Wine's Direct3D renderer (VELMORA_RENDERER, default gdi): "default" leaves
+# Wine's own, OpenGL, as a user's Wine has it.
+if [ "${VELMORA_RENDERER:-gdi}" = default ]; then
+  unset WINE_D3D_CONFIG
+else
+  export WINE_D3D_CONFIG="renderer=${VELMORA_RENDERER:-gdi}"
+fi
 # The Wine on the PATH runs with its own server, loader and DLLs, never with
 # those of another Wine that a user's settings name.
 unset WINESERVER WINELOADER WINEDLLPATH
@@ -63,6 +78,34 @@ velmora_start_xvfb() {
   fi
   export DISPLAY=":$display"
   export VELMORA_DISPLAY_DEPTH="$depth"
+}
+
+# Starts the window manager that VELMORA_WINDOW_MANAGER names (openbox, say)
+# on the display and returns once it manages the display: it names itself on
+# the root window. Sets velmora_wm_pid. Its output goes to a log in build/; a
+# manager that has not come up within 10 s fails the start, with that log.
+velmora_start_window_manager() {
+  local log="$velmora_state.wm.log" tries
+  setsid "$VELMORA_WINDOW_MANAGER" </dev/null >"$log" 2>&1 &
+  velmora_wm_pid=$!
+  for ((tries = 0; tries < 100; tries++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$velmora_wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "velmora: the window manager ($VELMORA_WINDOW_MANAGER) did not come up within 10 s; its log ($log):" >&2
+  sed 's/^/  /' "$log" >&2
+  velmora_stop_window_manager
+  return 1
+}
+
+# Stops the window manager that velmora_start_window_manager started.
+velmora_stop_window_manager() {
+  local pid="${velmora_wm_pid:-}"
+  velmora_wm_pid=
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  return 0
 }
 
 # Stops the Xvfb that velmora_start_xvfb started (velmora_xvfb_pid), or the one
@@ -135,9 +178,11 @@ velmora_join_session() {
 velmora_make_prefix() {
   wineboot -i >/dev/null 2>&1 || true
   # Every program of the prefix shares one virtual desktop, where Wine draws
-  # window frames and menus itself.
-  wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
-  wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "${VELMORA_DESKTOP:-1280x1024}" /f >/dev/null 2>&1
+  # window frames and menus itself; or none, and a window manager frames them.
+  if [ "$velmora_desktop" != none ]; then
+    wine reg add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default /f >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$velmora_desktop" /f >/dev/null 2>&1
+  fi
   # A crashing program ends with a backtrace on stderr instead of waiting for
   # someone to close Wine's crash dialog.
   wine reg add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 /f >/dev/null 2>&1
@@ -157,7 +202,8 @@ velmora_make_prefix() {
 # that is not empty is left as it is, and the prefix is not used.
 velmora_ensure_prefix() {
   local stamp mark="$WINEPREFIX/.velmora-prefix"
-  stamp=$(declare -f velmora_make_prefix | sha1sum | cut -d' ' -f1)
+  # The recipe and the settings it makes the prefix with.
+  stamp=$({ declare -f velmora_make_prefix; echo "$WINEARCH $velmora_desktop $velmora_dpi"; } | sha1sum | cut -d' ' -f1)
   mkdir -p "$(dirname "$WINEPREFIX")" "$velmora_root/build"
   (
     flock 9
