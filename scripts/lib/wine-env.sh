@@ -20,11 +20,11 @@ fi
 # DPI gets a prefix of its own beside the depth's: build/wineprefix-dpi144, say.
 velmora_dpi="${VELMORA_DPI:-96}"
 [ "$velmora_dpi" = 96 ] || export WINEPREFIX="$WINEPREFIX-dpi$velmora_dpi"
-# A user's desktop, where settings differ from the tests' own, gets a prefix
-# of its own for each: a 64-bit one (VELMORA_WINEARCH=win64, default win32),
-# build/wineprefix-win64, and one without Wine's virtual desktop, whose
-# windows a window manager frames (VELMORA_DESKTOP=none, otherwise the
-# desktop's size, default 1280x1024), build/wineprefix-nodesktop.
+# A 64-bit prefix (VELMORA_WINEARCH=win64, default win32) and one without
+# Wine's virtual desktop, whose windows a window manager frames
+# (VELMORA_DESKTOP=none; otherwise the desktop's size, default 1280x1024), as
+# a Linux user's own Wine has them, are prefixes of their own:
+# build/wineprefix-win64, build/wineprefix-nodesktop, or with both suffixes.
 velmora_winearch="${VELMORA_WINEARCH:-win32}"
 [ "$velmora_winearch" = win32 ] || export WINEPREFIX="$WINEPREFIX-$velmora_winearch"
 velmora_desktop="${VELMORA_DESKTOP:-1280x1024}"

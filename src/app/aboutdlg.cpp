@@ -1,7 +1,6 @@
 #include "aboutdlg.h"
 
 #include "resource.h"
-
 #include "winapp.h"
 
 BEGIN_MESSAGE_MAP(CAboutDlg, CDialog)
