@@ -28,14 +28,28 @@ velmora_dpi="${VELMORA_DPI:-96}"
 # The settings that go into a prefix when it is made, each set here once. The
 # prefix's stamp covers every one named in velmora_prefix_settings: a prefix
 # made with other values is made anew.
-export WINEARCH=win32
-export WINEDLLOVERRIDES="mscoree,mshtml="
-# The size of the prefix's virtual desktop (VELMORA_DESKTOP, default 1280x1024).
+#
+# A 64-bit prefix (VELMORA_WINEARCH=win64, default win32) and one without
+# Wine's virtual desktop, whose windows a window manager frames
+# (VELMORA_DESKTOP=none; otherwise the desktop's size, default 1280x1024), as
+# a Linux user's own Wine has them, are prefixes of their own:
+# build/wineprefix-win64, build/wineprefix-nodesktop, or with both suffixes.
+velmora_winearch="${VELMORA_WINEARCH:-win32}"
+[ "$velmora_winearch" = win32 ] || export WINEPREFIX="$WINEPREFIX-$velmora_winearch"
 velmora_desktop="${VELMORA_DESKTOP:-1280x1024}"
+[ "$velmora_desktop" = none ] && export WINEPREFIX="$WINEPREFIX-nodesktop"
+export WINEARCH="$velmora_winearch"
+export WINEDLLOVERRIDES="mscoree,mshtml="
 velmora_prefix_settings=(WINEARCH WINEDLLOVERRIDES velmora_desktop velmora_dpi)
 
 export WINEDEBUG="${WINEDEBUG:--all}"
-export WINE_D3D_CONFIG="renderer=gdi"
+# Wine's Direct3D renderer (VELMORA_RENDERER, default gdi): "default" leaves
+# Wine's own, OpenGL, as a user's Wine has it.
+if [ "${VELMORA_RENDERER:-gdi}" = default ]; then
+  unset WINE_D3D_CONFIG
+else
+  export WINE_D3D_CONFIG="renderer=${VELMORA_RENDERER:-gdi}"
+fi
 # The Wine on the PATH runs with its own server, loader and DLLs, never with
 # those of another Wine that a user's settings name.
 unset WINESERVER WINELOADER WINEDLLPATH
@@ -74,6 +88,34 @@ velmora_start_xvfb() {
   fi
   export DISPLAY=":$display"
   export VELMORA_DISPLAY_DEPTH="$depth"
+}
+
+# Starts the window manager that VELMORA_WINDOW_MANAGER names (openbox, say)
+# on the display and returns once it manages the display: it names itself on
+# the root window. Sets velmora_wm_pid. Its output goes to a log in build/; a
+# manager that has not come up within 10 s fails the start, with that log.
+velmora_start_window_manager() {
+  local log="$velmora_state.wm.log" tries
+  setsid "$VELMORA_WINDOW_MANAGER" </dev/null >"$log" 2>&1 &
+  velmora_wm_pid=$!
+  for ((tries = 0; tries < 100; tries++)); do
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && return 0
+    kill -0 "$velmora_wm_pid" 2>/dev/null || break
+    sleep 0.1
+  done
+  echo "velmora: the window manager ($VELMORA_WINDOW_MANAGER) did not come up within 10 s; its log ($log):" >&2
+  sed 's/^/  /' "$log" >&2
+  velmora_stop_window_manager
+  return 1
+}
+
+# Stops the window manager that velmora_start_window_manager started.
+velmora_stop_window_manager() {
+  local pid="${velmora_wm_pid:-}"
+  velmora_wm_pid=
+  [ -n "$pid" ] || return 0
+  kill "$pid" 2>/dev/null && wait "$pid" 2>/dev/null
+  return 0
 }
 
 # Stops the Xvfb that velmora_start_xvfb started (velmora_xvfb_pid), or the one
@@ -155,12 +197,14 @@ velmora_reg_add() {
 velmora_make_prefix() {
   wineboot -i >/dev/null 2>&1 || true
   # Every program of the prefix shares one virtual desktop, where Wine draws
-  # window frames and menus itself.
-  velmora_reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default &&
-    velmora_reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$velmora_desktop" &&
-    # A crashing program ends with a backtrace on stderr instead of waiting
-    # for someone to close Wine's crash dialog.
-    velmora_reg_add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 &&
+  # window frames and menus itself; or none, and a window manager frames them.
+  if [ "$velmora_desktop" != none ]; then
+    velmora_reg_add 'HKCU\Software\Wine\Explorer' /v Desktop /d Default &&
+      velmora_reg_add 'HKCU\Software\Wine\Explorer\Desktops' /v Default /d "$velmora_desktop" || return 1
+  fi
+  # A crashing program ends with a backtrace on stderr instead of waiting
+  # for someone to close Wine's crash dialog.
+  velmora_reg_add 'HKCU\Software\Wine\WineDbg' /v ShowCrashDialog /t REG_DWORD /d 0 &&
     # The system DPI, as a display scaled to 150 % has 144.
     velmora_reg_add 'HKCU\Control Panel\Desktop' /v LogPixels /t REG_DWORD /d "$velmora_dpi" || return 1
   wineserver -w

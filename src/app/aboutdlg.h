@@ -10,5 +10,7 @@ public:
 protected:
     void DoDataExchange(CDataExchange* pDX) override;
 
+    void OnHelp();
+
     DECLARE_MESSAGE_MAP()
 };

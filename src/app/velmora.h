@@ -9,5 +9,8 @@ public:
 
     BOOL InitInstance() override;
 
+protected:
+    void OnHelp();
+
     DECLARE_MESSAGE_MAP()
 };

@@ -20,6 +20,7 @@ BEGIN_MESSAGE_MAP(CVelmoraDlg, CDirectXDialog)
     ON_WM_SYSCOMMAND(&CVelmoraDlg::OnSysCommand)
     ON_WM_QUERYDRAGICON(&CVelmoraDlg::OnQueryDragIcon)
     ON_WM_MOUSEWHEEL(&CVelmoraDlg::OnMouseWheel)
+    ON_WM_CONTEXTMENU(&CVelmoraDlg::OnContextMenu)
 END_MESSAGE_MAP()
 
 CVelmoraDlg::CVelmoraDlg(CWnd* pParent)
@@ -156,4 +157,24 @@ BOOL CVelmoraDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
     m_nRingShift = static_cast<int8_t>((int32_t(m_nRingShift) + step) & 31);
     UpdateFrame();
     return CDirectXDialog::OnMouseWheel(nFlags, zDelta, pt);
+}
+
+// Called for a right-click, Shift+F10 or the menu key. The system menu shows
+// at the pointer, or at the client area's top-left corner when the keyboard
+// asked; it is the way to the About entry where a window manager draws the
+// caption and takes Alt+Space for its own menu. A chosen entry does what it
+// does from the caption.
+void CVelmoraDlg::OnContextMenu(HWND /*hWnd*/, POINT pos)
+{
+    CMenu* pSysMenu = GetSystemMenu(FALSE);
+    if (!pSysMenu)
+        return;
+    if (pos.x == -1 && pos.y == -1) {
+        pos = POINT{0, 0};
+        ClientToScreen(&pos);
+    }
+    const UINT nID = static_cast<UINT>(
+        pSysMenu->TrackPopupMenu(TPM_RETURNCMD | TPM_RIGHTBUTTON, pos.x, pos.y, m_hWnd));
+    if (nID)
+        SendMessage(WM_SYSCOMMAND, nID, MAKELPARAM(pos.x, pos.y));
 }

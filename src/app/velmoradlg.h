@@ -8,7 +8,8 @@
 #include "frametext.h"
 
 // The program's main window: the ring pattern with its frame time, an About
-// entry in the system menu, and the mouse wheel changing the ring density.
+// entry in the system menu, which is its context menu too, and the mouse
+// wheel changing the ring density.
 class CVelmoraDlg : public CDirectXDialog {
 public:
     explicit CVelmoraDlg(CWnd* pParent = nullptr);
@@ -26,6 +27,7 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
+    void OnContextMenu(HWND hWnd, POINT pos);
 
     DECLARE_MESSAGE_MAP()
 

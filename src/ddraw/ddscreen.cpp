@@ -159,7 +159,10 @@ HRESULT CDDScreen::ReleaseAll()
         m_pPrimarySurface = nullptr;
     }
     if (m_pDirectDraw) {
-        m_pDirectDraw->SetCooperativeLevel(m_hTargetWnd, DDSCL_NORMAL);
+        // A window that is gone takes no call: by now its handle may name
+        // another window.
+        if (!m_hTargetWnd || ::IsWindow(m_hTargetWnd))
+            m_pDirectDraw->SetCooperativeLevel(m_hTargetWnd, DDSCL_NORMAL);
         m_pDirectDraw->Release();
         m_pDirectDraw = nullptr;
     }

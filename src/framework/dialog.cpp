@@ -4,6 +4,7 @@
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_WM_INITDIALOG(&CDialog::InitDialogOnce)
+    ON_WM_HELPINFO(&CDialog::OnHelpInfo)
     ON_COMMAND(IDOK, &CDialog::OnOK)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
@@ -66,6 +67,14 @@ void CDialog::OnOK()
 void CDialog::OnCancel()
 {
     EndDialog(IDCANCEL);
+}
+
+// Called for WM_HELP, which F1 makes: the help command goes to the dialog's
+// table and, when none of its handlers takes it, to the application's.
+BOOL CDialog::OnHelpInfo(HELPINFO* /*pHelpInfo*/)
+{
+    SendMessage(WM_COMMAND, ID_HELP);
+    return TRUE;
 }
 
 // The dialog binds no control of its own.

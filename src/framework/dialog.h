@@ -6,7 +6,8 @@
 
 // A modal dialog, made by the platform's dialog manager from a dialog template
 // in the executable's resources. Enter, Escape, the close box and the system
-// menu's close command end it through OnOK and OnCancel.
+// menu's close command end it through OnOK and OnCancel; F1 gives the help
+// command, ID_HELP.
 class CDialog : public CWnd {
 public:
     CDialog(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
@@ -30,6 +31,8 @@ protected:
     virtual void OnOK();
     virtual void OnCancel();
     virtual void DoDataExchange(CDataExchange* pDX);
+
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     DECLARE_MESSAGE_MAP()
 

@@ -9,3 +9,8 @@ BOOL CMenu::AppendMenu(UINT nFlags, UINT_PTR nIDNewItem, const wchar_t* lpszNewI
 {
     return ::AppendMenuW(m_hMenu, nFlags, nIDNewItem, lpszNewItem);
 }
+
+BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, HWND hWnd)
+{
+    return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, hWnd, nullptr);
+}

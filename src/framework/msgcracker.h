@@ -64,6 +64,21 @@ LRESULT AfxOnQueryDragIcon(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM /*lPar
     return reinterpret_cast<LRESULT>((static_cast<T*>(pTarget)->*pfn)());
 }
 
+// The window that was clicked, and where on the screen: (-1, -1) when the
+// keyboard asked for the menu (Shift+F10, the menu key).
+template <class T, void (T::*pfn)(HWND, POINT)>
+LRESULT AfxOnContextMenu(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
+{
+    (static_cast<T*>(pTarget)->*pfn)(reinterpret_cast<HWND>(wParam), AfxPointFromLParam(lParam));
+    return 0;
+}
+
+template <class T, BOOL (T::*pfn)(HELPINFO*)>
+LRESULT AfxOnHelpInfo(CCmdTarget* pTarget, WPARAM /*wParam*/, LPARAM lParam)
+{
+    return (static_cast<T*>(pTarget)->*pfn)(reinterpret_cast<HELPINFO*>(lParam));
+}
+
 template <class T, BOOL (T::*pfn)(UINT, short, POINT)>
 LRESULT AfxOnMouseWheel(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
 {
@@ -102,6 +117,12 @@ LRESULT AfxOnMouseWheel(CCmdTarget* pTarget, WPARAM wParam, LPARAM lParam)
 // HCURSOR OnQueryDragIcon()
 #define ON_WM_QUERYDRAGICON(memberFxn) \
     { WM_QUERYDRAGICON, 0, 0, &AfxOnQueryDragIcon<AFX_HANDLER(memberFxn)> },
+// void OnContextMenu(HWND hWnd, POINT pos)
+#define ON_WM_CONTEXTMENU(memberFxn) \
+    { WM_CONTEXTMENU, 0, 0, &AfxOnContextMenu<AFX_HANDLER(memberFxn)> },
+// BOOL OnHelpInfo(HELPINFO* pHelpInfo)
+#define ON_WM_HELPINFO(memberFxn) \
+    { WM_HELP, 0, 0, &AfxOnHelpInfo<AFX_HANDLER(memberFxn)> },
 // BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
 #define ON_WM_MOUSEWHEEL(memberFxn) \
     { WM_MOUSEWHEEL, 0, 0, &AfxOnMouseWheel<AFX_HANDLER(memberFxn)> },

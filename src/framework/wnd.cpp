@@ -33,6 +33,11 @@ void CWnd::GetClientRect(LPRECT lpRect) const
     ::GetClientRect(m_hWnd, lpRect);
 }
 
+void CWnd::ClientToScreen(LPPOINT lpPoint) const
+{
+    ::ClientToScreen(m_hWnd, lpPoint);
+}
+
 BOOL CWnd::IsIconic() const
 {
     return ::IsIconic(m_hWnd);
@@ -113,6 +118,18 @@ HCURSOR CWnd::OnQueryDragIcon()
 
 // Called for WM_MOUSEWHEEL.
 BOOL CWnd::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, POINT /*pt*/)
+{
+    return static_cast<BOOL>(Default());
+}
+
+// Called for WM_CONTEXTMENU.
+void CWnd::OnContextMenu(HWND /*hWnd*/, POINT /*pos*/)
+{
+    Default();
+}
+
+// Called for WM_HELP.
+BOOL CWnd::OnHelpInfo(HELPINFO* /*pHelpInfo*/)
 {
     return static_cast<BOOL>(Default());
 }

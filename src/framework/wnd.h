@@ -15,6 +15,7 @@ public:
 
     HWND GetSafeHwnd() const;
     void GetClientRect(LPRECT lpRect) const;
+    void ClientToScreen(LPPOINT lpPoint) const;
     BOOL IsIconic() const;
     // The window's system menu as a copy that may be changed, or null. With
     // bRevert the platform's standard menu comes back and the result is null.
@@ -42,6 +43,8 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
+    void OnContextMenu(HWND hWnd, POINT pos);
+    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     // Binds hWnd to this object until the window is destroyed.
     void BindWindow(HWND hWnd);

@@ -101,6 +101,15 @@ std::string TurnWheelAt(POINT pt, int notches)
     return std::string();
 }
 
+std::string ClickRightAt(POINT pt)
+{
+    const std::string problem = MovePointerTo(pt);
+    if (!problem.empty())
+        return problem;
+    Send({MouseAt(pt, MOUSEEVENTF_RIGHTDOWN), MouseAt(pt, MOUSEEVENTF_RIGHTUP)});
+    return std::string();
+}
+
 std::string WaitForThreadInput(HWND hWnd, const std::string& what,
                                const std::function<bool(const GUITHREADINFO&)>& holds)
 {

@@ -23,6 +23,10 @@ std::string MovePointerTo(POINT pt);
 // wheel there by whole notches: positive away from the user, negative toward.
 std::string TurnWheelAt(POINT pt, int notches);
 
+// Moves the pointer to a point of the screen, as MovePointerTo, and clicks
+// the right button there.
+std::string ClickRightAt(POINT pt);
+
 // Clicks the left button at a point of the window's frame where a press
 // starts a tracking loop, as on a caption button: the release comes once the
 // window's thread holds the capture, so the loop sees it.

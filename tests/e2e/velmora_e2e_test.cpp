@@ -13,22 +13,8 @@
 #include "waituntil.h"
 #include "windowinfo.h"
 
-using ::testing::ElementsAre;
 
 namespace {
-
-BOOL CALLBACK CollectChild(HWND hWnd, LPARAM lParam)
-{
-    reinterpret_cast<std::vector<HWND>*>(lParam)->push_back(hWnd);
-    return TRUE;
-}
-
-std::vector<HWND> Children(HWND hWnd)
-{
-    std::vector<HWND> children;
-    ::EnumChildWindows(hWnd, &CollectChild, reinterpret_cast<LPARAM>(&children));
-    return children;
-}
 
 RECT WorkArea()
 {
@@ -235,31 +221,76 @@ TEST_F(VelmoraTest, AltSpaceThenOOpensTheAboutBoxWhichEnterOrEscapeCloses)
         PressKeyWith(VK_MENU, VK_SPACE);
         ASSERT_TRUE(velmora.WaitForWindow(nullptr, L"#32768")) << "no system menu; " << velmora.Windows();
         PressKey('O');
-        const HWND hAbout = velmora.WaitForWindow(L"Info \u00fcber Velmora", L"#32770");
-        ASSERT_TRUE(hAbout) << "no About box; " << velmora.Windows();
+        CheckTheAboutBoxAndCloseIt(vkClose);
+    }
+}
 
-        std::vector<std::wstring> texts;
-        int nIcons = 0;
-        for (HWND hChild : Children(hAbout)) {
-            if (ClassName(hChild) == L"Static" && (::GetWindowLongW(hChild, GWL_STYLE) & SS_TYPEMASK) == SS_ICON)
-                ++nIcons;
-            else
-                texts.push_back(WindowText(hChild));
-        }
-        EXPECT_EQ(1, nIcons);
-        EXPECT_THAT(texts, ElementsAre(L"Velmora Version 1.0", L"Copyright (C) 2026 Velmora-Team", L"OK"));
-        const HWND hOk = ::GetDlgItem(hAbout, IDOK);
-        EXPECT_EQ(L"Button", ClassName(hOk));
-        EXPECT_EQ(BS_DEFPUSHBUTTON, ::GetWindowLongW(hOk, GWL_STYLE) & BS_TYPEMASK);
-        // Modal: the main window takes no input while the box is open.
-        EXPECT_EQ(hMain, ::GetWindow(hAbout, GW_OWNER));
-        EXPECT_FALSE(::IsWindowEnabled(hMain));
+TEST_F(VelmoraTest, F1OpensTheAboutBox)
+{
+    PressKey(VK_F1);
+    CheckTheAboutBoxAndCloseIt(VK_RETURN);
+}
 
-        ASSERT_EQ("", WaitForKeyboardFocus(hAbout));
-        PressKey(vkClose);
-        ASSERT_EQ("", WaitForWindowState(hAbout, "the About box closed", [&] { return !::IsWindow(hAbout); }));
-        EXPECT_TRUE(::IsWindowEnabled(hMain));
-        EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+// The About box is the help already: F1 there opens no second one, which the
+// Enter after it would close in its place.
+TEST_F(VelmoraTest, F1InTheAboutBoxOpensNoSecondOne)
+{
+    PressKey(VK_F1);
+    const HWND hAbout = velmora.WaitForWindow(L"Info \u00fcber Velmora", L"#32770");
+    ASSERT_TRUE(hAbout) << "no About box; " << velmora.Windows();
+    ASSERT_EQ("", WaitForKeyboardFocus(hAbout));
+
+    PressKey(VK_F1);
+    PressKey(VK_RETURN);
+    ASSERT_EQ("", WaitForWindowState(hAbout, "the About box closed", [&] { return !::IsWindow(hAbout); }));
+    EXPECT_EQ("", WaitForWindowState(hMain, "the main window enabled, no About box over it",
+                                     [&] { return ::IsWindowEnabled(hMain) != FALSE; }))
+        << velmora.Windows();
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+}
+
+// The system menu as the window's context menu: a right-click shows it at
+// the pointer, and its About entry opens the About box.
+TEST_F(VelmoraTest, ARightClickShowsTheSystemMenuAtThePointerAndItsAboutEntryOpensTheAboutBox)
+{
+    const POINT at = velmora.OverClient();
+    ASSERT_EQ("", ClickRightAt(at));
+    const HWND hMenu = velmora.WaitForWindow(nullptr, L"#32768");
+    ASSERT_TRUE(hMenu) << "no menu; " << velmora.Windows();
+    const RECT rc = WindowRect(hMenu);
+    EXPECT_EQ(Text(at), Text(POINT{rc.left, rc.top}));
+
+    PressKey('O');
+    CheckTheAboutBoxAndCloseIt(VK_ESCAPE);
+}
+
+// From the keyboard the menu shows at the client area's top-left corner.
+// Escape closes it and leaves the program running: the wheel still turns
+// the rings.
+TEST_F(VelmoraTest, ShiftF10AndTheMenuKeyShowTheSystemMenuAtTheClientsCorner)
+{
+    const struct {
+        const char* name;
+        WORD vkModifier;  // 0: none
+        WORD vk;
+    } keys[] = {{"Shift+F10", VK_SHIFT, VK_F10}, {"the menu key", 0, VK_APPS}};
+    int shift = kStartShift;
+    for (const auto& key : keys) {
+        SCOPED_TRACE(key.name);
+        if (key.vkModifier)
+            PressKeyWith(key.vkModifier, key.vk);
+        else
+            PressKey(key.vk);
+        const HWND hMenu = velmora.WaitForWindow(nullptr, L"#32768");
+        ASSERT_TRUE(hMenu) << "no menu; " << velmora.Windows();
+        const RECT menu = WindowRect(hMenu);
+        const RECT client = ClientOnScreen(hMain);
+        EXPECT_EQ(Text(POINT{client.left, client.top}), Text(POINT{menu.left, menu.top}));
+
+        PressKey(VK_ESCAPE);
+        ASSERT_EQ("", WaitForWindowState(hMenu, "the menu closed", [&] { return !::IsWindowVisible(hMenu); }));
+        ASSERT_EQ("", TurnWheelAt(velmora.OverClient(), 1));
+        EXPECT_EQ("", velmora.WaitForFrame(++shift));
     }
 }
 

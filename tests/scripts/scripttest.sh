@@ -6,7 +6,7 @@ root=$(cd "$(dirname "${BASH_SOURCE[0]}")/../.." && pwd)
 # No test session uses this prefix, so a run without a display gets one of its
 # own and ends it, as `make run` does outside the tests.
 export VELMORA_WINEPREFIX="$root/build/wineprefix-scripts"
-unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH VELMORA_DPI VELMORA_TESTS
+unset VELMORA_XVFB_DEPTH VELMORA_DISPLAY_DEPTH VELMORA_DPI VELMORA_TESTS VELMORA_WINEARCH VELMORA_DESKTOP VELMORA_RENDERER VELMORA_WINDOW_MANAGER
 
 work=$(mktemp -d)
 tags=()

@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # scripts/wine-run on a display of its own: an Xvfb that dies before it takes
 # connections fails the run at once, with Xvfb's own words (one that hangs:
-# winesession_test.sh); a run ended while it waits for the display leaves no
-# file behind; a run ended by a signal ends with the signal's status
-# and leaves no Xvfb, wine server or Windows process behind, also when its
-# wine server was killed first. Argument: Velmora.exe.
+# winesession_test.sh), and so does a window manager that ends; a run ended
+# while it waits for the display leaves no file behind; a run ended by a
+# signal ends with the signal's status and leaves no Xvfb, wine server or
+# Windows process behind, also when its wine server was killed first.
+# Argument: Velmora.exe.
 . "$(dirname "$0")/scripttest.sh"
 exe=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
 
@@ -33,6 +34,25 @@ wait_until 15 "wine-run to end on SIGTERM while its Xvfb hangs" ended $run
 left=$(find "$work/tmp" -type p)
 [ -z "$left" ] || fail "the run left a named pipe in the temporary folder: $left"
 wait_until 10 "the processes of a run on an Xvfb that hangs to end" nothing_left "$tag"
+
+# A window manager that ends before it manages the display fails the run at
+# once, saying so, and takes the run's Xvfb with it.
+new_tag wm-dies
+env -u DISPLAY VELMORA_TEST_TAG="$tag" VELMORA_WINDOW_MANAGER=false "$root/scripts/wine-run" "$exe" >"$work/out" 2>&1 &
+run=$!
+wait_until 30 "wine-run to give up on a window manager that ends" ended $run
+wait $run && fail "wine-run exited 0 with a window manager that ends"
+grep -q "window manager (false) did not come up" "$work/out" \
+  || fail "wine-run with a window manager that ends does not say so: $(cat "$work/out")"
+wait_until 10 "the processes of a run whose window manager ends to end" nothing_left "$tag"
+
+# Velmora and Wine's desktop run under the tag given.
+up() {
+  local seen
+  seen=$(tagged_processes "$1")
+  echo "$seen" | cut -c1-100 | paste -sd '|'
+  grep -Eq '^[0-9]+ [^ ]*Velmora\.exe( |$)' <<<"$seen" && grep -q 'explorer\.exe /desktop' <<<"$seen"
+}
 
 # Each signal while Velmora runs as the child of another Windows program (as
 # under a driver or a shell), with Wine's desktop on the run's display: the

@@ -3,6 +3,9 @@
 #include "dialogtest.h"
 #include "modaltask.h"
 #include "velmora.h"
+#include "velmoradlg.h"
+#include "windowinfo.h"
+#include "windowsteps.h"
 #include "wnd.h"
 
 extern CVelmoraApp theApp;
@@ -46,11 +49,52 @@ TEST_F(VelmoraAppTest, InitInstanceRunsTheMainDialogAndEndsTheApplication)
     EXPECT_TRUE(boxes.Seen().empty());
 }
 
-TEST_F(VelmoraAppTest, HelpCommandGoesToTheApplication)
+TEST_F(VelmoraAppTest, HelpCommandGoesToTheApplicationWhichOpensTheAboutBox)
 {
+    std::wstring caption;
+    // Runs inside the About box's loop; without a main window it has no owner.
+    CModalTask about([&] {
+        const HWND hAbout = FindOwnedDialog(nullptr);
+        caption = WindowText(hAbout);
+        ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+    });
     LRESULT lResult = -1;
     EXPECT_TRUE(theApp.OnWndMsg(WM_COMMAND, ID_HELP, 0, &lResult));
+    EXPECT_TRUE(about.HasRun());
+    EXPECT_EQ(L"Info \u00fcber Velmora", caption);
     EXPECT_FALSE(theApp.OnWndMsg(WM_COMMAND, ID_HELP + 1, 0, &lResult));
+}
+
+// F1 makes WM_HELP, which the main dialog turns into the help command: the
+// program's help is its About box. F1 there opens no second box over it.
+TEST_F(VelmoraAppTest, HelpInTheMainDialogOpensTheAboutBoxAndHelpThereNoOther)
+{
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    std::wstring caption;
+    bool bSecondBox = false;
+    CVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        CModalTask about([&] {
+            const HWND hAbout = FindOwnedDialog(dlg.GetSafeHwnd());
+            caption = WindowText(hAbout);
+            // Runs only inside the loop of a box that the help would open.
+            CModalTask second([&] {
+                bSecondBox = true;
+                ::PostMessageW(FindOwnedDialog(dlg.GetSafeHwnd()), WM_COMMAND, IDOK, 0);
+            });
+            info.hItemHandle = hAbout;
+            ::SendMessageW(hAbout, WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+            ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+        });
+        info.hItemHandle = dlg.GetSafeHwnd();
+        dlg.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info));
+        EXPECT_TRUE(about.HasRun());
+    });
+
+    EXPECT_EQ(L"Info \u00fcber Velmora", caption);
+    EXPECT_FALSE(bSecondBox);
 }
 
 } // namespace

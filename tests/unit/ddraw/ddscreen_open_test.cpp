@@ -409,6 +409,33 @@ TEST_F(DDScreenOpenTest, ReleaseAllReleasesInReverseOrderAndKeepsTheWindow)
     EXPECT_EQ(rc, screen.ClientRectOnScreen());
 }
 
+// A window handle that names no window any more may by then name another
+// one: the release makes no call with it.
+TEST_F(DDScreenOpenTest, ReleaseAllAfterItsWindowIsGoneMakesNoCallWithItsHandle)
+{
+    CDDScreen screen;
+    IDirectDraw7* dd = nullptr;
+    IDirectDrawSurface7* primary = nullptr;
+    IDirectDrawSurface7* back = nullptr;
+    HWND hGone = nullptr;
+    {
+        TestWindow window;
+        ASSERT_EQ(S_OK, screen.OpenWindowed(window.Handle(), 200, 100));
+        dd = screen.DirectDrawObject();
+        primary = screen.PrimarySurface();
+        back = screen.BackBuffer();
+        hGone = window.Handle();
+    }
+    ASSERT_FALSE(IsWindow(hGone));
+    fake.ClearLog();
+
+    EXPECT_EQ(S_OK, screen.ReleaseAll());
+
+    EXPECT_THAT(fake.CallNames(), ElementsAre(fake.CallName(back, "Release"), fake.CallName(primary, "Release"),
+                                              fake.CallName(dd, "Release")));
+    EXPECT_EQ(0, fake.LiveCount());
+}
+
 TEST_F(DDScreenOpenTest, RefreshWindowRectDoesNothingBeforeTheFirstOpening)
 {
     TestWindow window;

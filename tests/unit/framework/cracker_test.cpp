@@ -101,6 +101,24 @@ TEST(MessageCracker, SysCommandHandlerGetsTheWholeIdAndLParam)
     });
 }
 
+// The keyboard's request, (-1, -1), stays apart from any point on the screen.
+TEST(MessageCracker, ContextMenuHandlerGetsTheWindowAndTheSignedPoint)
+{
+    const POINT points[] = { { 300, 200 }, { -1, -1 }, { -40, 7 } };
+    CProbeDlg dlg;
+    RunModal(dlg, [&] {
+        for (const POINT& pt : points) {
+            dlg.m_contextMenus.clear();
+            dlg.SendMessage(WM_CONTEXTMENU, reinterpret_cast<WPARAM>(dlg.m_hWnd), MAKELPARAM(pt.x, pt.y));
+            ASSERT_EQ(1u, dlg.m_contextMenus.size()) << pt.x << "," << pt.y;
+            EXPECT_EQ(dlg.m_hWnd, dlg.m_contextMenus.back().hWnd);
+            EXPECT_EQ(pt.x, dlg.m_contextMenus.back().pos.x);
+            EXPECT_EQ(pt.y, dlg.m_contextMenus.back().pos.y);
+        }
+        dlg.EndDialog(IDOK);
+    });
+}
+
 TEST(MessageCracker, HandlerResultsReachTheSender)
 {
     CProbeDlg dlg;

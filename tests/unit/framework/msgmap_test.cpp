@@ -78,6 +78,22 @@ TEST(MessageMap, CommandRangeTakesCommandsButNotNotifications)
     });
 }
 
+// F1 makes WM_HELP, which a dialog turns into the help command.
+TEST(MessageMap, HelpInADialogIsTheHelpCommandThatReachesTheApplication)
+{
+    CProbeDlg dlg;
+    const int nBefore = theApp.m_nHelpCalls;
+    RunModal(dlg, [&] {
+        HELPINFO info = {};
+        info.cbSize = sizeof info;
+        info.iContextType = HELPINFO_WINDOW;
+        info.hItemHandle = dlg.m_hWnd;
+        EXPECT_EQ(TRUE, dlg.SendMessage(WM_HELP, 0, reinterpret_cast<LPARAM>(&info)));
+        EXPECT_EQ(nBefore + 1, theApp.m_nHelpCalls);
+        dlg.EndDialog(IDOK);
+    });
+}
+
 TEST(MessageMap, HelpCommandThatNoWindowHandlesReachesTheApplication)
 {
     CProbeDlg dlg;

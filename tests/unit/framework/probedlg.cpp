@@ -9,6 +9,7 @@ BEGIN_MESSAGE_MAP(CProbeDlg, CDialog)
     ON_WM_SYSCOMMAND(&CProbeDlg::OnSysCommand)
     ON_WM_QUERYDRAGICON(&CProbeDlg::OnQueryDragIcon)
     ON_WM_MOUSEWHEEL(&CProbeDlg::OnMouseWheel)
+    ON_WM_CONTEXTMENU(&CProbeDlg::OnContextMenu)
     ON_COMMAND_RANGE(IDC_FIRST, IDC_LAST, &CProbeDlg::OnCommandRange)
 END_MESSAGE_MAP()
 
@@ -100,4 +101,10 @@ BOOL CProbeDlg::OnMouseWheel(UINT nFlags, short zDelta, POINT pt)
 void CProbeDlg::OnCommandRange(UINT nID)
 {
     m_commands.push_back(nID);
+}
+
+// Called for a right-click, Shift+F10 or the menu key.
+void CProbeDlg::OnContextMenu(HWND hWnd, POINT pos)
+{
+    m_contextMenus.push_back({ hWnd, pos });
 }

@@ -17,12 +17,14 @@ public:
     struct Size { UINT nType; int cx; int cy; };
     struct Wheel { UINT nFlags; short zDelta; POINT pt; };
     struct SysCommand { UINT nID; LPARAM lParam; };
+    struct ContextMenu { HWND hWnd; POINT pos; };
     struct Paint { BOOL bUpdatePending; BOOL bUpdatePendingAfter; RECT rcPaint; HDC hDC; };
 
     std::vector<Size> m_sizes;
     std::vector<POINT> m_moves;
     std::vector<Wheel> m_wheels;            // not passed on: answers m_bWheelResult
     std::vector<SysCommand> m_sysCommands;
+    std::vector<ContextMenu> m_contextMenus;  // not passed on
     std::vector<HDC> m_erases;              // not passed on: answers m_bEraseResult
     std::vector<Paint> m_paints;
     std::vector<UINT> m_commands;           // IDC_FIRST to IDC_LAST, not passed on
@@ -47,6 +49,7 @@ protected:
     void OnSysCommand(UINT nID, LPARAM lParam);
     HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
+    void OnContextMenu(HWND hWnd, POINT pos);
     void OnCommandRange(UINT nID);
 
     DECLARE_MESSAGE_MAP()
