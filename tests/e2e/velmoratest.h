@@ -4,12 +4,10 @@
 #include <functional>
 #include <string>
 
+#include "framefacts.h"
 #include "velmoraprocess.h"
 #include "waituntil.h"
 #include "windowinfo.h"
-
-// The ring shift that Velmora starts with.
-const int kStartShift = 17;
 
 // Each test runs a Velmora.exe of its own, in front, with the pointer over
 // its client area, and drives it from outside.
