@@ -37,7 +37,9 @@ for ending in stop killed; do
   done
 
   if [ $ending = stop ]; then
-    env -u DISPLAY VELMORA_TEST_TAG="$tag" "$root/scripts/wine-session" stop
+    # A stop that waits for anything of its own takes seconds, not half a minute.
+    env -u DISPLAY VELMORA_TEST_TAG="$tag" timeout 10 "$root/scripts/wine-session" stop \
+      || fail "the stop did not end within 10 s (exit $?)"
     left=$(tagged_processes "$tag" | grep -v "^$starter " | cut -c1-100 | paste -sd '|')
     [ -z "$left" ] || fail "the stop left running: $left"
     kill $starter
