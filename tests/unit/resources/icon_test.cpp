@@ -1,7 +1,7 @@
 // Icon 128: its group directory, its images, and that the images show the
 // picture drawn in velmora-icon.txt.
 #include "iconpicture.h"
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "resourcereader.h"
 
 #include <gtest/gtest.h>
@@ -43,7 +43,7 @@ const std::vector<IconEntry> kImages = {
 };
 
 TEST(Icon, GroupHasTwo16ColourImages) {
-  std::vector<BYTE> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(IDR_MAINFRAME));
+  std::vector<BYTE> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(kIconResource));
   ByteReader r(group);
   EXPECT_EQ(r.Word(), 0);  // reserved
   EXPECT_EQ(r.Word(), 1);  // icons, not cursors

@@ -15,7 +15,7 @@
 #include "modaltask.h"
 #include "observedvelmoradlg.h"
 #include "presentedframe.h"
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "textpicture.h"
 #include "velmoradlgtest.h"
 #include "winapp.h"
@@ -629,7 +629,7 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
         EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
 
         ASSERT_NE(nullptr, dlg.Icon());
-        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.Icon());
+        EXPECT_EQ(AfxGetApp()->LoadIcon(kIconResource), dlg.Icon());
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_BIG));
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_SMALL));
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_QUERYDRAGICON));
