@@ -193,17 +193,22 @@ Picture Picture::InRgb888() const
     return wide;
 }
 
-DDPIXELFORMAT Rgb888Format()
+DDPIXELFORMAT RgbFormat(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue)
 {
     DDPIXELFORMAT pf;
     std::memset(&pf, 0, sizeof pf);
     pf.dwSize = sizeof pf;
     pf.dwFlags = DDPF_RGB;
-    pf.dwRGBBitCount = 32;
-    pf.dwRBitMask = 0xFF0000;
-    pf.dwGBitMask = 0x00FF00;
-    pf.dwBBitMask = 0x0000FF;
+    pf.dwRGBBitCount = dwBits;
+    pf.dwRBitMask = dwRed;
+    pf.dwGBitMask = dwGreen;
+    pf.dwBBitMask = dwBlue;
     return pf;
+}
+
+DDPIXELFORMAT Rgb888Format()
+{
+    return RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
 }
 
 uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour)

@@ -57,6 +57,8 @@ private:
     std::vector<uint32_t> m_pixels;
 };
 
+// An RGB format of that many bits a pixel, with those channel masks.
+DDPIXELFORMAT RgbFormat(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue);
 // 32 bits a pixel, 8 to each of red, green and blue as a GDI colour has
 // them: the format in which to read the screen for colours rather than for
 // the raw values of the display's own format.

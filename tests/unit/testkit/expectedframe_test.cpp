@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 #include <gmock/gmock.h>
 
-#include <cstring>
 #include <string>
 
 #include "expectedframe.h"
@@ -11,26 +10,13 @@ using ::testing::HasSubstr;
 
 namespace {
 
-DDPIXELFORMAT Format(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue)
-{
-    DDPIXELFORMAT pf;
-    std::memset(&pf, 0, sizeof pf);
-    pf.dwSize = sizeof pf;
-    pf.dwFlags = DDPF_RGB;
-    pf.dwRGBBitCount = dwBits;
-    pf.dwRBitMask = dwRed;
-    pf.dwGBitMask = dwGreen;
-    pf.dwBBitMask = dwBlue;
-    return pf;
-}
-
 // The rings' pixels at known offsets from the centre (width / 2, height / 2),
 // as the program's writers store them.
 TEST(ExpectedFrame, RingsHoldThePatternsValueAtEachPixel)
 {
-    const DDPIXELFORMAT x8r8g8b8 = Format(32, 0xFF0000, 0x00FF00, 0x0000FF);
-    const DDPIXELFORMAT x8b8g8r8 = Format(32, 0x0000FF, 0x00FF00, 0xFF0000);
-    const DDPIXELFORMAT r5g6b5 = Format(16, 0xF800, 0x07E0, 0x001F);
+    const DDPIXELFORMAT x8r8g8b8 = RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
+    const DDPIXELFORMAT x8b8g8r8 = RgbFormat(32, 0x0000FF, 0x00FF00, 0xFF0000);
+    const DDPIXELFORMAT r5g6b5 = RgbFormat(16, 0xF800, 0x07E0, 0x001F);
     struct Case {
         const char* what;
         DDPIXELFORMAT pf;
