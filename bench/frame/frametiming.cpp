@@ -74,7 +74,7 @@ FrameRatios TimeAtSize(int cx, int cy)
     FrameRatios ratios;
     RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
-        SetClientSize(hWnd, cx, cy);
+        ResizeClientAndPaint(hWnd, cx, cy);
         RECT rc;
         ::GetClientRect(hWnd, &rc);
         std::printf("%dx%d", cx, cy);

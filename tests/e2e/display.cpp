@@ -20,15 +20,6 @@ DDPIXELFORMAT DisplayPixelFormat()
     return desc.ddpfPixelFormat;
 }
 
-SIZE ScreenTextExtent(const char* text)
-{
-    SIZE size = {0, 0};
-    HDC hScreen = ::GetDC(nullptr);
-    ::GetTextExtentPoint32A(hScreen, text, static_cast<int>(std::strlen(text)), &size);
-    ::ReleaseDC(nullptr, hScreen);
-    return size;
-}
-
 bool SaveScreenBitmap(const char* path)
 {
     const RECT screen = {0, 0, ::GetSystemMetrics(SM_CXSCREEN), ::GetSystemMetrics(SM_CYSCREEN)};

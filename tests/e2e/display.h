@@ -8,8 +8,5 @@
 // DirectDraw surface made without a format of its own.
 DDPIXELFORMAT DisplayPixelFormat();
 
-// The size of the text in the screen's default font.
-SIZE ScreenTextExtent(const char* text);
-
 // Writes the whole screen, as the user sees it, to a 24-bit BMP file.
 bool SaveScreenBitmap(const char* path);

@@ -20,7 +20,7 @@ TEST_F(VelmoraTest, ADisplayModeChangeRedrawsTheWholeVisiblePartInTheNewMode)
     DisplayMode mode;
     const LONG w = static_cast<LONG>(mode.Start().dmPelsWidth), h = static_cast<LONG>(mode.Start().dmPelsHeight);
     const DWORD bits = mode.Start().dmBitsPerPel;
-    ASSERT_EQ("", velmora.SetClientSize(640, 480));
+    ASSERT_EQ("", velmora.ResizeClient(640, 480));
     const LONG cxWindow = WindowRect(hMain).right - WindowRect(hMain).left;
     const LONG cyWindow = WindowRect(hMain).bottom - WindowRect(hMain).top;
     const struct {

@@ -100,7 +100,7 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     const SIZE sizes[] = {{301, 201}, {640, 480}};
     for (const SIZE& size : sizes) {
         SCOPED_TRACE(testing::Message() << size.cx << "x" << size.cy);
-        ASSERT_EQ("", velmora.SetClientSize(size.cx, size.cy));
+        ASSERT_EQ("", velmora.ResizeClient(size.cx, size.cy));
         EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
     }
 
@@ -114,7 +114,7 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
 // the widest time, still shows the text from its start, cut at the right edge.
 TEST_F(VelmoraTest, AClientNarrowerThanTheTextSurfaceShowsTheStartOfTheText)
 {
-    ASSERT_EQ("", velmora.SetClientSize(130, 100));
+    ASSERT_EQ("", velmora.ResizeClient(130, 100));
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
 }
 

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "display.h"
+#include "framefacts.h"
 #include "screenpicture.h"
 #include "userinput.h"
 #include "velmoraprocess.h"
@@ -106,14 +107,14 @@ int main(int argc, char** argv)
     }
     Check(velmora.BringToFront());
 
-    int shift = 17;
+    int shift = kStartShift;
     Shot(velmora, dir, "1-start", shift);
     Check(TurnWheelAt(velmora.OverClient(), 3));
     Shot(velmora, dir, "2-wheel-away", shift += 3);
     Check(TurnWheelAt(velmora.OverClient(), -6));
     Shot(velmora, dir, "3-wheel-toward", shift -= 6);
 
-    Check(velmora.SetClientSize(800, 600));
+    Check(velmora.ResizeClient(800, 600));
     Shot(velmora, dir, "4-resized", shift);
 
     PressKeyWith(VK_MENU, VK_SPACE);

@@ -3,7 +3,9 @@
 #include <cstdlib>
 
 #include "clientsize.h"
-#include "framecheck.h"
+#include "display.h"
+#include "expectedframe.h"
+#include "screenpicture.h"
 #include "userinput.h"
 #include "waituntil.h"
 #include "windowinfo.h"
@@ -101,9 +103,9 @@ POINT VelmoraProcess::OverClient() const
     return POINT{client.left + (visible.left + visible.right) / 2, client.top + (visible.top + visible.bottom) / 2};
 }
 
-std::string VelmoraProcess::SetClientSize(int width, int height) const
+std::string VelmoraProcess::ResizeClient(int width, int height) const
 {
-    ResizeClient(m_hMainWnd, width, height);
+    ::ResizeClient(m_hMainWnd, width, height);
     const SIZE size = {width, height};
     const HWND hMain = m_hMainWnd;
     return WaitUntil("the client size " + Text(size), [&] { return ClientSize(hMain) == size; },
@@ -114,11 +116,16 @@ std::string VelmoraProcess::WaitForFrame(int shift) const
 {
     // Wine puts the program's pixels on the screen once it goes idle: the
     // screen is looked at until it shows the frame.
-    std::string differences;
-    return WaitUntil("the frame at shift " + std::to_string(shift), [&] {
-        differences = FrameDifferences(m_hMainWnd, shift);
-        return differences.empty();
-    }, [&] { return differences; });
+    const HWND hMain = m_hMainWnd;
+    const DDPIXELFORMAT pf = DisplayPixelFormat();
+    return WaitUntilNoDifferences("the frame at shift " + std::to_string(shift), [&] {
+        const RECT visible = ClientPartOnScreen(hMain);
+        if (::IsRectEmpty(&visible))
+            return std::string("the client area is off the screen");
+        ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hMain), shift, pf);
+        expected.ExpectPrintedText();
+        return expected.DifferencesIn(ClientPicture(hMain, visible, pf), POINT{visible.left, visible.top});
+    });
 }
 
 std::vector<HWND> VelmoraProcess::WindowsOfProcess(const wchar_t* caption, const wchar_t* className) const

@@ -33,10 +33,12 @@ public:
     // Sizes the main window, as another program may, so that its client area
     // gets the given size, and waits until it has; empty once it has,
     // otherwise where the window is.
-    std::string SetClientSize(int width, int height) const;
+    std::string ResizeClient(int width, int height) const;
 
-    // Waits for the main window's client area to show the frame at the ring
-    // shift (see FrameDifferences); empty once it does, otherwise the
+    // Waits for the main window's client area, as far as it lies on the
+    // screen, to show the frame at the ring shift: outside the timing text,
+    // pixel for pixel the ring pattern for the client size; inside it, text
+    // of the text's colour on black. Empty once it does, otherwise the
     // differences at the last look.
     std::string WaitForFrame(int shift) const;
 

@@ -6,13 +6,11 @@
 #include <string>
 #include <vector>
 
+#include "framefacts.h"
 #include "userinput.h"
 #include "velmoraprocess.h"
 #include "waituntil.h"
 #include "windowinfo.h"
-
-// The ring shift that Velmora starts with.
-const int kStartShift = 17;
 
 // Waits until the window is as wanted; empty once it is, otherwise where it
 // is and in what state.

@@ -1,7 +1,12 @@
 #include "screenwindow.h"
 
+#include <gtest/gtest.h>
+
+#include <string>
+
 #include "clientsize.h"
 #include "messagepump.h"
+#include "waituntil.h"
 
 namespace {
 const char kClassName[] = "VelmoraScreenWindow";
@@ -20,7 +25,13 @@ ScreenWindow::ScreenWindow(int x, int y, int width, int height)
                              nullptr, nullptr, GetModuleHandleA(nullptr), nullptr);
     ShowWindow(m_hWnd, SW_SHOWNORMAL);
     SetForegroundWindow(m_hWnd);
-    PumpMessages(100);
+    UpdateWindow(m_hWnd);
+    // The window manager (Wine's desktop) takes its time to bring it in front.
+    const HWND hWnd = m_hWnd;
+    EXPECT_EQ("", WaitUntil("the test window shown in front", [hWnd] {
+        PumpMessages(0);
+        return IsWindowVisible(hWnd) && GetForegroundWindow() == hWnd;
+    }, [] { return "the foreground window " + std::to_string(reinterpret_cast<UINT_PTR>(GetForegroundWindow())); }));
 }
 
 ScreenWindow::~ScreenWindow()

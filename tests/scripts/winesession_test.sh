@@ -26,8 +26,9 @@ for ending in stop killed; do
   done
 
   if [ $ending = stop ]; then
+    # A stop that waits for anything of its own takes seconds, not half a minute.
     kill -USR1 $starter
-    wait_until 30 "the session's stop to end it and its starter" nothing_left "$tag"
+    wait_until 10 "the session's stop to end it and its starter" nothing_left "$tag"
   else
     kill -KILL $starter
     wait_until 30 "the session to end after its starter was killed" nothing_left "$tag"

@@ -53,14 +53,14 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
 
         CMessageCounter counter(hWnd);
         const int nFramesBefore = dlg.Renders();
-        SetClientSize(hWnd, 240, 180);
+        ResizeClientAndPaint(hWnd, 240, 180);
         SendWheel(hWnd, WHEEL_DELTA);
         SendWheel(hWnd, WHEEL_DELTA);
         SendWheel(hWnd, -WHEEL_DELTA);
         SystemCommand(hWnd, SC_MINIMIZE);
         Repaint(hWnd);
         SystemCommand(hWnd, SC_RESTORE);
-        SetClientSize(hWnd, 201, 151);
+        ResizeClientAndPaint(hWnd, 201, 151);
         Repaint(hWnd);
         EXPECT_EQ(counter.FrameMessages(), dlg.Renders() - nFramesBefore);
 
@@ -69,10 +69,10 @@ TEST(Depth, TheDialogDrawsEveryFrameAtThisDisplayDepth)
         std::printf("depth %d: back buffer of %lu bits, flags 0x%lx, masks 0x%lx 0x%lx 0x%lx\n", nDepth,
                     pf.dwRGBBitCount, pf.dwFlags, pf.dwRBitMask, pf.dwGBitMask, pf.dwBBitMask);
         if (pf.dwRBitMask && pf.dwGBitMask && pf.dwBBitMask) {
-            EXPECT_EQ("", shown.DifferencesFromRings());
+            EXPECT_EQ("", shown.WaitForRings());
         } else {
             EXPECT_EQ(8u, pf.dwRGBBitCount);
-            EXPECT_EQ("", shown.DifferencesFromFill()) << "the frame keeps its fill, with the timing text";
+            EXPECT_EQ("", shown.WaitForFill()) << "the frame keeps its fill, with the timing text";
         }
         // Only what the lock's description lacks is reported.
         for (const std::string& condition : g_asserts)

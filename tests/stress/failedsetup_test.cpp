@@ -19,6 +19,7 @@
 #include "screenpicture.h"
 #include "observedvelmoradlg.h"
 #include "surfacecount.h"
+#include "waituntil.h"
 #include "windowsteps.h"
 
 namespace {
@@ -118,9 +119,9 @@ TEST_F(FailedSetUpOnWine, AfterTheDirectDrawObjectFailedAtTheStartTheNextSizeCha
     g_nCreateFailures = 1;
     const std::vector<std::wstring> boxes = Run([](CObservedVelmoraDlg& dlg) {
         ASSERT_FALSE(dlg.m_Screen.IsOpen());
-        SetClientSize(dlg.GetSafeHwnd(), 203, 151);
+        ResizeClientAndPaint(dlg.GetSafeHwnd(), 203, 151);
         EXPECT_TRUE(dlg.m_Screen.IsOpen());
-        EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
+        EXPECT_EQ("", CScreenFrame(dlg).WaitForRings());
     });
     EXPECT_EQ(std::vector<std::wstring>{kInitFailed}, boxes);
 }
@@ -132,10 +133,11 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
 {
     ASSERT_TRUE(m_patch.IsApplied());
     const COLORREF kFront = RGB(200, 40, 160);
+    const COLORREF kMark = RGB(40, 200, 220);
     const std::vector<std::wstring> boxes = Run([&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
-        SetClientSize(hWnd, 240, 180);
-        ASSERT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
+        ResizeClientAndPaint(hWnd, 240, 180);
+        ASSERT_EQ("", CScreenFrame(dlg).WaitForRings());
         ASSERT_NE(nullptr, g_ppClipperSlot);
 
         // A window of another colour over the middle of the client area.
@@ -155,13 +157,27 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
         ::UpdateWindow(hFront);
 
         g_bClipperFails = true;
-        SetClientSize(hWnd, 250, 190);
+        ResizeClientAndPaint(hWnd, 250, 190);
         Repaint(hWnd);
         EXPECT_FALSE(dlg.m_Screen.IsOpen());
 
-        // What the screen shows inside the front window, after Wine has had
-        // its time; each channel within a step of a 5-6-5 display's.
-        PumpMessages(300);
+        // A mark painted into the dialog's client area after the repaint
+        // reaches the screen only after whatever the repaint put there: once
+        // the screen shows it, the front window must still show its own
+        // pixels, each channel within a step of a 5-6-5 display's.
+        const RECT mark = {200, 140, 240, 180};
+        const RECT markOnScreen = {client.left + mark.left, client.top + mark.top, client.left + mark.right,
+                                   client.top + mark.bottom};
+        const RECT markAll = {0, 0, mark.right - mark.left, mark.bottom - mark.top};
+        HDC hdc = ::GetDC(hWnd);
+        HBRUSH hMark = ::CreateSolidBrush(kMark);
+        ::FillRect(hdc, &mark, hMark);
+        ::DeleteObject(hMark);
+        ::ReleaseDC(hWnd, hdc);
+        ASSERT_EQ("", WaitUntil("the mark on the screen", [&] {
+            PumpMessages(20);
+            return ScreenPicture(markOnScreen, Rgb888Format()).Count(markAll, kMark, 8) == markAll.right * markAll.bottom;
+        }, [] { return std::string("other pixels"); }));
         const RECT all = {0, 0, front.right - front.left, front.bottom - front.top};
         EXPECT_EQ(all.right * all.bottom, ScreenPicture(front, Rgb888Format()).Count(all, kFront, 8))
             << "the front window was painted over";
@@ -170,8 +186,8 @@ TEST_F(FailedSetUpOnWine, AReopeningWithoutAClipperPutsNothingOnTheScreen)
         ::DestroyWindow(hFront);
         ::UnregisterClassW(wc.lpszClassName, wc.hInstance);
         ::DeleteObject(hBrush);
-        SetClientSize(hWnd, 203, 151);
-        EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
+        ResizeClientAndPaint(hWnd, 203, 151);
+        EXPECT_EQ("", CScreenFrame(dlg).WaitForRings());
     });
     EXPECT_EQ(std::vector<std::wstring>{kInitFailed}, boxes);
 }

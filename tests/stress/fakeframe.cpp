@@ -19,8 +19,7 @@ std::string DisplayDifferences(const CObservedVelmoraDlg& dlg)
         return "no back buffer or text surface";
 
     const HWND hWnd = dlg.GetSafeHwnd();
-    ExpectedFrame expected =
-        ExpectedFrame::Rings(ClientSize(hWnd), static_cast<int8_t>(dlg.RingShift()), pBack->Bitmap().Format().Describe());
+    ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), dlg.RingShift(), pBack->Bitmap().Format().Describe());
     expected.PutText(pText->Bitmap().ToPicture());
-    return PresentedDifferences(hWnd, expected);
+    return expected.DifferencesIn(PresentedPicture(hWnd));
 }

@@ -62,7 +62,7 @@ void CFaultSession::Play(CObservedVelmoraDlg& dlg)
     const HWND hWnd = dlg.GetSafeHwnd();
 
     Step("resize");
-    SetClientSize(hWnd, 160, 120);
+    ResizeClientAndPaint(hWnd, 160, 120);
     Step("paint");
     Repaint(hWnd);
     Step("wheel away");
@@ -72,7 +72,7 @@ void CFaultSession::Play(CObservedVelmoraDlg& dlg)
     Step("wheel toward");
     SendWheel(hWnd, -WHEEL_DELTA);
     Step("resize");
-    SetClientSize(hWnd, 176, 112);
+    ResizeClientAndPaint(hWnd, 176, 112);
 
     Step("minimise");
     SystemCommand(hWnd, SC_MINIMIZE);
@@ -101,7 +101,7 @@ void CFaultSession::Play(CObservedVelmoraDlg& dlg)
 
     m_outcome.nProbeBegin = m_fake.Calls().size();
     Step("probe");
-    SetClientSize(hWnd, 150, 110);
+    ResizeClientAndPaint(hWnd, 150, 110);
     Repaint(hWnd);
     m_outcome.nSurfacesAtProbe = LiveDDSurfaces() - m_nSurfacesBefore;
     m_outcome.bDirectDrawAtProbe = dlg.m_Screen.DirectDrawObject() != nullptr;
@@ -141,7 +141,7 @@ void CFaultSession::CheckFrame(const CObservedVelmoraDlg& dlg, size_t nStart)
     const SIZE client = ClientSize(dlg.GetSafeHwnd());
     ExpectedFrame expected(SIZE{frame.Width(), frame.Height()}, frame.Format());
     if (bLocked)
-        expected.DrawRings(client, static_cast<int8_t>(dlg.RingShift()));
+        expected.DrawRings(client, dlg.RingShift());
     const FakeSurface* pText = dlg.TextSurface() ? m_fake.Surface(dlg.TextSurface()->SurfaceInterface()) : nullptr;
     if (bTextCopied && pText)
         expected.PutText(pText->Bitmap().ToPicture());
@@ -150,14 +150,14 @@ void CFaultSession::CheckFrame(const CObservedVelmoraDlg& dlg, size_t nStart)
     if (bLocked || bFilled) {
         // Without the fill only the pixels that the rings reach are known.
         const RECT rcKnown = bFilled ? rcWhole : RECT{0, 0, client.cx / 2 * 2 + 1, client.cy / 2 * 2 + 1};
-        const std::string differences = expected.DifferencesIn(frame.Part(rcKnown), rcKnown);
+        const std::string differences = expected.DifferencesIn(frame.Part(rcKnown));
         if (!differences.empty())
             fault += (bLocked ? "not the rings: " : "not black: ") + differences;
     }
     if (bTextCopied) {
         RECT rcText;
         ::IntersectRect(&rcText, &expected.TextRect(), &rcWhole);
-        const std::string differences = expected.DifferencesIn(frame.Part(rcText), rcText);
+        const std::string differences = expected.DifferencesIn(frame.Part(rcText), POINT{rcText.left, rcText.top});
         if (!differences.empty())
             fault += (fault.empty() ? "" : "; ") + std::string("not the text: ") + differences;
     }

@@ -24,7 +24,7 @@ namespace {
 void MakeNarrow(HWND hWnd)
 {
     CFreeSizing freeSizing(hWnd);
-    SetClientSize(hWnd, 40, 30);
+    ResizeClientAndPaint(hWnd, 40, 30);
 }
 
 } // namespace
@@ -62,7 +62,7 @@ TEST(FittedSetUp, ASetUpThatResizesItsWindowEndsWithOneScreenAtTheNewSize)
             EXPECT_EQ(static_cast<DWORD>(rc.bottom), pBack->Height()) << c.what;
             EXPECT_EQ(2, session.NewSurfaces()) << c.what << ": one work and one text surface";
 
-            SetClientSize(hWnd, 150, 110);
+            ResizeClientAndPaint(hWnd, 150, 110);
             Repaint(hWnd);
             EXPECT_EQ("", DisplayDifferences(dlg)) << c.what;
             SystemCommand(hWnd, SC_CLOSE);

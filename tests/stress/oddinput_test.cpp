@@ -32,8 +32,8 @@ void RunSession(const std::vector<std::wstring>& expectedBoxes, const std::funct
     CStressSession session;
     session.Run([&](CObservedVelmoraDlg& dlg) {
         steps(dlg);
-        SetClientSize(dlg.GetSafeHwnd(), 203, 151);
-        EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings());
+        ResizeClientAndPaint(dlg.GetSafeHwnd(), 203, 151);
+        EXPECT_EQ("", CScreenFrame(dlg).WaitForRings());
         SystemCommand(dlg.GetSafeHwnd(), SC_CLOSE);
     });
     guard.End();
@@ -57,7 +57,7 @@ TEST(OddInput, SizeAndMoveMessagesWithArbitraryValues)
 {
     RunSession({}, [](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
-        SetClientSize(hWnd, 160, 120);
+        ResizeClientAndPaint(hWnd, 160, 120);
         CMessageCounter counter(hWnd);
         const int nFramesBefore = dlg.Renders();
         for (uint32_t i = 0; i < 1000; ++i) {
@@ -77,7 +77,7 @@ TEST(OddInput, WheelDeltasAcrossTheirWholeRange)
 {
     RunSession({}, [](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
-        SetClientSize(hWnd, 160, 120);
+        ResizeClientAndPaint(hWnd, 160, 120);
         // Every 61st delta, and those at the ends and around 0 and one notch.
         std::vector<int> deltas = {-32768, -32767, -121, -120, -119, -1, 0, 1, 119, 120, 121, 32766, 32767};
         for (int d = -32768; d <= 32767; d += 61)
@@ -102,7 +102,7 @@ TEST(OddInput, ArbitrarySystemCommands)
                              SC_RESTORE, SC_TASKLIST, SC_SCREENSAVE, SC_CONTEXTHELP};
     RunSession({}, [&](CObservedVelmoraDlg& dlg) {
         const HWND hWnd = dlg.GetSafeHwnd();
-        SetClientSize(hWnd, 160, 120);
+        ResizeClientAndPaint(hWnd, 160, 120);
         RECT rcBefore;
         ::GetWindowRect(hWnd, &rcBefore);
         CMessageCounter counter(hWnd);
@@ -173,7 +173,7 @@ TEST(OddInput, ClientAreasOfNoWidthNoHeightAndOnePixel)
         CFreeSizing freeSizing(hWnd);
         for (const Case& c : cases) {
             const int nFramesBefore = dlg.Renders();
-            SetClientSize(hWnd, c.cx, c.cy);
+            ResizeClientAndPaint(hWnd, c.cx, c.cy);
             RECT rc;
             ::GetClientRect(hWnd, &rc);
             ASSERT_EQ(c.cx, rc.right) << c.what;
@@ -181,8 +181,8 @@ TEST(OddInput, ClientAreasOfNoWidthNoHeightAndOnePixel)
             EXPECT_EQ(c.nFrames, dlg.Renders() - nFramesBefore) << c.what;
             Repaint(hWnd);
 
-            SetClientSize(hWnd, 180, 130);
-            EXPECT_EQ("", CScreenFrame(dlg).DifferencesFromRings()) << "after " << c.what;
+            ResizeClientAndPaint(hWnd, 180, 130);
+            EXPECT_EQ("", CScreenFrame(dlg).WaitForRings()) << "after " << c.what;
         }
     });
 }

@@ -45,7 +45,7 @@ CStorm::Outcome CStorm::Run(const Plan& plan, const std::function<void(CObserved
             if (i >= plan.nSettledStep)
                 outcome.nMemoryPeak = std::max(outcome.nMemoryPeak, CommittedMemory());
             if ((i + 1) % plan.nCheckEvery == 0 || i + 1 == plan.nSteps) {
-                const std::string fault = CScreenFrame(dlg).DifferencesFromRings();
+                const std::string fault = CScreenFrame(dlg).WaitForRings();
                 if (!fault.empty())
                     outcome.screenFaults.push_back("step " + std::to_string(i) + ": " + fault);
             }

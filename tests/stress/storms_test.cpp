@@ -57,7 +57,7 @@ TEST(Storms, AThousandSizeChanges)
     CSequence sizes(1);
     const CStorm::Outcome outcome = CStorm::Run({1000, 100, 100}, [&](CObservedVelmoraDlg& dlg, int) {
         const int cx = sizes.Next(120, 360), cy = sizes.Next(60, 280);
-        SetClientSize(dlg.GetSafeHwnd(), cx, cy);
+        ResizeClientAndPaint(dlg.GetSafeHwnd(), cx, cy);
         RECT rc;
         ::GetClientRect(dlg.GetSafeHwnd(), &rc);
         ASSERT_EQ(cx, rc.right);

@@ -23,12 +23,12 @@ TEST(TooLarge, TheSetUpFailsWithItsMessageAndTheNextSaneSizeRecovers)
         const HWND hWnd = dlg.GetSafeHwnd();
         CFreeSizing freeSizing(hWnd);
         const int nFrames = dlg.Renders();
-        SetClientSize(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
+        ResizeClientAndPaint(hWnd, 30000, 30000);  // 3.6 GB at 32 bits per pixel
         Repaint(hWnd);
         EXPECT_EQ(nullptr, dlg.m_Screen.BackBuffer());
         EXPECT_EQ(nFrames, dlg.Renders()) << "nothing to draw into";
 
-        SetClientSize(hWnd, 150, 110);
+        ResizeClientAndPaint(hWnd, 150, 110);
         Repaint(hWnd);
         EXPECT_EQ("", DisplayDifferences(dlg));
         SystemCommand(hWnd, SC_CLOSE);

@@ -9,7 +9,7 @@ void ResizeClient(HWND hWnd, int cx, int cy)
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE);
 }
 
-void SetClientSize(HWND hWnd, int cx, int cy)
+void ResizeClientAndPaint(HWND hWnd, int cx, int cy)
 {
     ResizeClient(hWnd, cx, cy);
     ::UpdateWindow(hWnd);

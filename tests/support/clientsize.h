@@ -7,7 +7,7 @@ void ResizeClient(HWND hWnd, int cx, int cy);
 
 // Resizes the client area as ResizeClient does and has it painted before
 // returning.
-void SetClientSize(HWND hWnd, int cx, int cy);
+void ResizeClientAndPaint(HWND hWnd, int cx, int cy);
 
 // The client area's width and height, as the system granted them.
 SIZE ClientSize(HWND hWnd);

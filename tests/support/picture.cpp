@@ -5,8 +5,6 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "pixellayout.h"
-#include "ringpattern.h"
 
 namespace {
 
@@ -36,6 +34,24 @@ bool SameFormat(const DDPIXELFORMAT& a, const DDPIXELFORMAT& b)
 uint32_t BytesPerPixel(const DDPIXELFORMAT& pf)
 {
     return pf.dwRGBBitCount / 8;
+}
+
+int CountBits(uint32_t mask)
+{
+    int n = 0;
+    for (; mask; mask >>= 1)
+        n += mask & 1;
+    return n;
+}
+
+int LowestBit(uint32_t mask)
+{
+    int bit = 0;
+    while (mask && !(mask & 1)) {
+        mask >>= 1;
+        ++bit;
+    }
+    return bit;
 }
 
 // An 8-bit channel value narrowed (or widened) to the mask's width and moved into place.
@@ -112,30 +128,6 @@ void Picture::Fill(const RECT& rc, uint32_t value)
             SetPixel(x, y, value);
 }
 
-void Picture::DrawRings(int width, int height, int8_t shift)
-{
-    // The renderer writes into locked memory: this picture's pixels, packed.
-    const uint32_t bytes = BytesPerPixel(m_pf);
-    const LONG pitch = static_cast<LONG>(m_nWidth * bytes);
-    std::vector<uint8_t> memory(static_cast<size_t>(pitch) * m_nHeight);
-    for (size_t i = 0; i < m_pixels.size(); ++i)
-        std::memcpy(&memory[i * bytes], &m_pixels[i], bytes);
-
-    PixelLayout layout;
-    std::memset(&layout, 0, sizeof layout);
-    layout.sDesc.dwSize = sizeof layout.sDesc;
-    layout.sDesc.dwFlags = DDSD_WIDTH | DDSD_HEIGHT | DDSD_PITCH | DDSD_PIXELFORMAT | DDSD_LPSURFACE;
-    layout.sDesc.dwWidth = static_cast<DWORD>(m_nWidth);
-    layout.sDesc.dwHeight = static_cast<DWORD>(m_nHeight);
-    layout.sDesc.lPitch = pitch;
-    layout.sDesc.lpSurface = memory.data();
-    layout.sDesc.ddpfPixelFormat = m_pf;
-    layout.DeriveLayout();
-    DrawRingPattern(layout, width, height, shift);
-
-    *this = Picture(m_nWidth, m_nHeight, memory.data(), pitch, m_pf);
-}
-
 bool Picture::Matches(uint32_t value, uint32_t expected, uint32_t tolerance) const
 {
     if (tolerance == 0)
@@ -201,17 +193,22 @@ Picture Picture::InRgb888() const
     return wide;
 }
 
-DDPIXELFORMAT Rgb888Format()
+DDPIXELFORMAT RgbFormat(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue)
 {
     DDPIXELFORMAT pf;
     std::memset(&pf, 0, sizeof pf);
     pf.dwSize = sizeof pf;
     pf.dwFlags = DDPF_RGB;
-    pf.dwRGBBitCount = 32;
-    pf.dwRBitMask = 0xFF0000;
-    pf.dwGBitMask = 0x00FF00;
-    pf.dwBBitMask = 0x0000FF;
+    pf.dwRGBBitCount = dwBits;
+    pf.dwRBitMask = dwRed;
+    pf.dwGBitMask = dwGreen;
+    pf.dwBBitMask = dwBlue;
     return pf;
+}
+
+DDPIXELFORMAT Rgb888Format()
+{
+    return RgbFormat(32, 0xFF0000, 0x00FF00, 0x0000FF);
 }
 
 uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour)
@@ -223,11 +220,4 @@ uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour)
 COLORREF ColourOfValue(const DDPIXELFORMAT& pf, uint32_t value)
 {
     return RGB(Unpack(value, pf.dwRBitMask), Unpack(value, pf.dwGBitMask), Unpack(value, pf.dwBBitMask));
-}
-
-Picture RingPicture(SIZE client, int8_t shift, const DDPIXELFORMAT& pf)
-{
-    Picture picture(client.cx, client.cy, pf);
-    picture.DrawRings(client.cx, client.cy, shift);
-    return picture;
 }

@@ -9,7 +9,7 @@
 // A rectangle of pixels, each its raw value in one pixel format as DirectDraw
 // describes it: a surface, what reached the screen, or a frame as it should
 // be. Every tier compares its frames as pictures; this type needs nothing but
-// the renderer, so that the end-to-end driver links it without the framework.
+// the platform, so that the end-to-end driver links it without the framework.
 class Picture {
 public:
     // Black: every value 0.
@@ -31,9 +31,6 @@ public:
     void Put(const Picture& other, int x, int y);
     // Sets the pixels inside rc, as far as they fall inside, to the value.
     void Fill(const RECT& rc, uint32_t value);
-    // Draws the ring pattern for a client area of width x height at the shift
-    // over this picture, through the program's own renderer.
-    void DrawRings(int width, int height, int8_t shift);
 
     // Empty when this picture shows the expected one outside the rectangle
     // skip; otherwise how many pixels differ and the first of them, with its
@@ -60,6 +57,8 @@ private:
     std::vector<uint32_t> m_pixels;
 };
 
+// An RGB format of that many bits a pixel, with those channel masks.
+DDPIXELFORMAT RgbFormat(DWORD dwBits, DWORD dwRed, DWORD dwGreen, DWORD dwBlue);
 // 32 bits a pixel, 8 to each of red, green and blue as a GDI colour has
 // them: the format in which to read the screen for colours rather than for
 // the raw values of the display's own format.
@@ -71,7 +70,3 @@ uint32_t ValueOfColour(const DDPIXELFORMAT& pf, COLORREF colour);
 // The GDI colour of a raw value in the format, each channel widened to 8 bits
 // by repeating its high bits.
 COLORREF ColourOfValue(const DDPIXELFORMAT& pf, uint32_t value);
-
-// The frame the program shows in a client area of that size at the shift,
-// outside its timing text: black, with the ring pattern over it.
-Picture RingPicture(SIZE client, int8_t shift, const DDPIXELFORMAT& pf);

@@ -1,10 +1,8 @@
 #pragma once
 #include <windows.h>
 
-#include <string>
+#include "picture.h"
 
-#include "expectedframe.h"
-
-// How what the fake display shows under the window's client area differs
-// from the expected frame: empty when it shows it, pixel for pixel.
-std::string PresentedDifferences(HWND hWnd, const ExpectedFrame& expected);
+// What the fake display shows under the window's client area; 0 x 0 when
+// nothing was presented.
+Picture PresentedPicture(HWND hWnd);

@@ -47,21 +47,24 @@ bool IsBlendOnBlack(const DDPIXELFORMAT& pf, uint32_t value, uint32_t colour)
 
 } // namespace
 
-std::string TextOnBlackInside(const Picture& picture, const RECT& rc, uint32_t colour)
+std::string TextOnBlackInside(const Picture& picture, const RECT& rc, const RECT& glyphs, uint32_t colour)
 {
     int nBlack = 0, nFull = 0;
     for (int y = rc.top; y < rc.bottom && y < picture.Height(); ++y) {
         for (int x = rc.left; x < rc.right && x < picture.Width(); ++x) {
             const uint32_t value = picture.Pixel(x, y);
-            nBlack += value == 0;
-            nFull += value == colour;
+            const POINT pt = {x, y};
+            if (::PtInRect(&glyphs, pt)) {
+                nBlack += value == 0;
+                nFull += value == colour;
+            }
             if (!IsBlendOnBlack(picture.Format(), value, colour))
                 return "(" + std::to_string(x) + ", " + std::to_string(y) + ") is " + Hex(value) + ", not " +
                        Hex(colour) + " on black";
         }
     }
-    if (nBlack == 0 || nFull == 0)
+    if (!::IsRectEmpty(&glyphs) && (nBlack == 0 || nFull == 0))
         return std::to_string(nFull) + " pixels of " + Hex(colour) + " and " + std::to_string(nBlack) +
-               " of black: one is missing";
+               " of black where the text begins: one is missing";
     return std::string();
 }

@@ -12,3 +12,17 @@ std::string WaitUntil(const std::string& what, const std::function<bool()>& cond
     }
     return std::string();
 }
+
+std::string WaitUntilNoDifferences(const std::string& what, const std::function<std::string()>& differences,
+                                   DWORD dwLimitMs)
+{
+    std::string last;
+    const std::string waited = WaitUntil(what, [&] {
+        last = differences();
+        return last.empty();
+    }, [&] { return last; }, dwLimitMs);
+    last = differences();
+    if (last.empty())
+        return std::string();
+    return waited.empty() ? "the wait for " + what + " ended, but the next look saw " + last : waited;
+}

@@ -4,7 +4,7 @@
 
 #include "fakebitmap.h"
 #include "fakeddraw.h"
-#include "frametext.h"
+#include "framefacts.h"
 
 namespace {
 
@@ -24,8 +24,8 @@ Picture TextPicture(const FakePixelFormat& format, SIZE size, const char* pszTex
     // The font that the fake's surfaces print in, when it is not GDI's default.
     if (HFONT hFont = FakeDDraw::Instance().SurfaceFont())
         ::SelectObject(hdc, hFont);
-    ::SetBkColor(hdc, kFrameTextBackground);
-    ::SetTextColor(hdc, kFrameTextForeground);
+    ::SetBkColor(hdc, kTextBackground);
+    ::SetTextColor(hdc, kTextColour);
     DrawText(hdc, pszText);
     ::SelectObject(hdc, hOld);
     ::DeleteDC(hdc);

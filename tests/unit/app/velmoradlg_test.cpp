@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "defaultrecorder.h"
+#include "expectedframe.h"
 #include "fakesurface.h"
+#include "framefacts.h"
 #include "freesizing.h"
 #include "modaltask.h"
 #include "observedvelmoradlg.h"
 #include "presentedframe.h"
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "textpicture.h"
 #include "velmoradlgtest.h"
 #include "winapp.h"
@@ -55,6 +57,17 @@ SIZE SurfaceSize(const FakeSurface& surface)
     return {LONG(surface.Width()), LONG(surface.Height())};
 }
 
+// The values the program prints its text from are the ones the tests know.
+TEST(FrameText, IsWhatTheTestsKnowOfIt)
+{
+    EXPECT_EQ(kTextLeft, kFrameTextX);
+    EXPECT_EQ(kTextTop, kFrameTextY);
+    EXPECT_EQ(kTextColour, kFrameTextForeground);
+    EXPECT_EQ(kTextBackground, kFrameTextBackground);
+    EXPECT_STREQ(kTextFormat, kFrameTimeFormat);
+    EXPECT_STREQ(kWidestText, kWidestFrameTime);
+}
+
 TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
 {
     struct Case {
@@ -68,7 +81,7 @@ TEST(FormatFrameTime, PrintsTheMillisecondsRightAlignedInFourPlaces)
         // Read as signed.
         {0xFFFFFFFF, "time:   -1ms"},
         // The text surface is sized for this one.
-        {0x80000000, kWidestFrameTime},
+        {0x80000000, "time: -2147483648ms"},
     };
     for (const Case& c : cases) {
         char text[128];
@@ -130,9 +143,9 @@ TEST_F(VelmoraDialogTest, FrameShowsTheRingsAndTheTimeOfItsPixelWork)
                 const FakeSurface& text = *TextSurfaceOf(dlg);
                 const auto expectedText = TextPicture(c.format, SurfaceSize(text), c.text);
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, c.format.Describe());
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), kStartShift, c.format.Describe());
                 expected.PutText(expectedText);
-                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+                EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
             });
         }
         ExpectAllReleased();
@@ -184,7 +197,7 @@ TEST_F(VelmoraDialogTest, WheelMovesTheShiftOneStepAndPresentsAFrameAtOnce)
             }
             ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), c.shift, fake.DisplayFormat().Describe());
             expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    0ms"));
-            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+            EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
         }
 
         dlg.SetRingShift(17);
@@ -355,7 +368,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                 ScriptTicks({7, 7});
                 Repaint(dlg.GetSafeHwnd());
                 ExpectedFrame expected =
-                    ExpectedFrame::Rings(ClientSize(dlg.GetSafeHwnd()), 17, fake.DisplayFormat().Describe());
+                    ExpectedFrame::Rings(ClientSize(dlg.GetSafeHwnd()), kStartShift, fake.DisplayFormat().Describe());
                 if (c.bSurface) {
                     pText = dlg.TextSurface()->SurfaceInterface();
                     const FakeSurface& text = *TextSurfaceOf(dlg);
@@ -365,7 +378,7 @@ TEST_F(VelmoraDialogTest, TextSurfaceFailureLeavesFramesWithoutOrWithAnUndrawnTe
                 } else {
                     EXPECT_EQ(0u, fake.Count(kBltFast));
                 }
-                EXPECT_EQ("", PresentedDifferences(dlg.GetSafeHwnd(), expected));
+                EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(dlg.GetSafeHwnd())));
             });
             EXPECT_EQ(nullptr, dlg.TextSurface());
             // The text surface went with the window, before the DirectDraw object.
@@ -418,9 +431,9 @@ TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSi
 
                 ASSERT_TRUE(dlg.m_Screen.IsOpen());
                 ASSERT_NE(nullptr, TextSurfaceOf(dlg));
-                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), kStartShift, fake.DisplayFormat().Describe());
                 expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    2ms"));
-                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+                EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
             });
         }
         const std::vector<std::wstring> texts = BoxTexts();
@@ -442,7 +455,7 @@ TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 
         ExpectedFrame black(ClientSize(hWnd), fake.DisplayFormat().Describe());
         black.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    5ms"));
-        EXPECT_EQ("", PresentedDifferences(hWnd, black));
+        EXPECT_EQ("", black.DifferencesIn(PresentedPicture(hWnd)));
         EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
@@ -459,16 +472,16 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 
         ResizeClient(hWnd, 420, 260);
 
-        EXPECT_EQ(18, dlg.RingShift());
+        EXPECT_EQ(kStartShift + 1, dlg.RingShift());
         const FakeSurface* pText = TextSurfaceOf(dlg);
         ASSERT_NE(nullptr, pText);
         EXPECT_NE(pOldText, pText);
         EXPECT_EQ(0u, pOldText->Refs());
         EXPECT_EQ(fake.DirectDraw(dlg.m_Screen.DirectDrawObject()), pText->Owner());
         // The frame of the resize, on the new text surface.
-        ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 18, fake.DisplayFormat().Describe());
+        ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), kStartShift + 1, fake.DisplayFormat().Describe());
         expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms"));
-        EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+        EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
     });
 }
 
@@ -516,9 +529,9 @@ TEST_F(VelmoraDialogTest, TextSurfaceHoldsEveryFrameTimeWholeAndNothingOfAnEarli
 
                 const auto expectedText = TextPicture(fake.DisplayFormat(), SurfaceSize(text), "time:    5ms");
                 EXPECT_EQ("", text.Bitmap().ToPicture().DifferencesFrom(expectedText));
-                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), 17, fake.DisplayFormat().Describe());
+                ExpectedFrame expected = ExpectedFrame::Rings(ClientSize(hWnd), kStartShift, fake.DisplayFormat().Describe());
                 expected.PutText(expectedText);
-                EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+                EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
             });
         }
         ExpectAllReleased();
@@ -542,7 +555,7 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
         const LONG textWidth = TextExtentOn(dlg.TextSurface()->SurfaceInterface(), "time:    5ms").cx;
         // A frame's text is narrower than the surface, which holds the widest.
         ASSERT_LT(textWidth, surface.cx);
-        const LONG x = kFrameTextX, y = kFrameTextY;
+        const LONG x = kTextLeft, y = kTextTop;
         const LONG wide = x + surface.cx + 30, high = y + surface.cy + 30;
         const SIZE clients[] = {
             {1, high}, {x, high}, {x + 1, high}, {x + textWidth, high},
@@ -552,7 +565,7 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
         };
         for (const SIZE& client : clients) {
             SCOPED_TRACE(testing::Message() << "client " << client.cx << "x" << client.cy);
-            SetClientSize(hWnd, client.cx, client.cy);
+            ResizeClientAndPaint(hWnd, client.cx, client.cy);
             const SIZE granted = ClientSize(hWnd);
             ASSERT_EQ(client.cx, granted.cx);
             ASSERT_EQ(client.cy, granted.cy);
@@ -575,9 +588,9 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
             }
             // The text as the surface holds it uncut, put over the rings as
             // far as the client area reaches.
-            ExpectedFrame expected = ExpectedFrame::Rings(client, 17, fake.DisplayFormat().Describe());
+            ExpectedFrame expected = ExpectedFrame::Rings(client, kStartShift, fake.DisplayFormat().Describe());
             expected.PutText(TextPicture(fake.DisplayFormat(), surface, "time:    5ms"));
-            EXPECT_EQ("", PresentedDifferences(hWnd, expected));
+            EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
         }
     });
 }
@@ -585,7 +598,7 @@ TEST_F(VelmoraDialogTest, TextShowsWhatFitsOfItAtAnyClientSize)
 TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
 {
     CObservedVelmoraDlg dlg;
-    EXPECT_EQ(17, dlg.RingShift());
+    EXPECT_EQ(kStartShift, dlg.RingShift());
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         HMENU hMenu = ::GetSystemMenu(hWnd, FALSE);
@@ -618,11 +631,11 @@ TEST_F(VelmoraDialogTest, InitialisationAddsTheAboutEntryAndSetsTheIcons)
         EXPECT_EQ(nItems - 2, ::GetMenuItemCount(::GetSystemMenu(hWnd, FALSE)));
 
         ASSERT_NE(nullptr, dlg.Icon());
-        EXPECT_EQ(AfxGetApp()->LoadIcon(IDR_MAINFRAME), dlg.Icon());
+        EXPECT_EQ(AfxGetApp()->LoadIcon(kIconResource), dlg.Icon());
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_BIG));
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_GETICON, ICON_SMALL));
         EXPECT_EQ(reinterpret_cast<LRESULT>(dlg.Icon()), dlg.SendMessage(WM_QUERYDRAGICON));
-        EXPECT_EQ(17, dlg.RingShift());
+        EXPECT_EQ(kStartShift, dlg.RingShift());
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
 }

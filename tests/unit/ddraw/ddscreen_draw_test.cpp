@@ -533,6 +533,7 @@ TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesThePartThatFitsTheBackBuffer)
         bool bCopied;
     };
     const RECT rightPart = {2, 1, 7, 5}, rightPartCut = {2, 1, 5, 5};
+    const RECT lowerRows = {0, 2, 8, 6}, lowerRowsCut = {0, 2, 8, 4};
     const RECT cutRight = {0, 0, 5, 6}, cutBottom = {0, 0, 8, 2}, cutBoth = {0, 0, 1, 1};
     const Case cases[] = {
         {"touching both edges", {152, 94}, nullptr, nullptr, true},
@@ -541,6 +542,7 @@ TEST_F(DDScreenDrawTest, DrawSurfaceAtCopiesThePartThatFitsTheBackBuffer)
         {"one pixel in the corner", {159, 99}, nullptr, &cutBoth, true},
         {"a part past the right edge", {157, 0}, &rightPart, &rightPartCut, true},
         {"a part that fits", {155, 0}, &rightPart, &rightPart, true},
+        {"a part from row 2 on past the bottom edge", {20, 98}, &lowerRows, &lowerRowsCut, true},
         {"at the right edge", {160, 10}, nullptr, nullptr, false},
         {"at the bottom edge", {10, 100}, nullptr, nullptr, false},
     };

@@ -2,6 +2,7 @@
 #include <gtest/gtest-spi.h>
 
 #include <chrono>
+#include <cstring>
 #include <functional>
 
 #include "modallimit.h"
@@ -18,6 +19,33 @@ protected:
 
 private:
     std::chrono::milliseconds m_before{0};
+};
+
+// Ends every dialog of this thread a few seconds on, with IDCANCEL: a limit
+// that fails to end a loop fails the case then, instead of hanging the test.
+class CBackstop {
+public:
+    CBackstop() : m_nTimer(::SetTimer(nullptr, 0, 3000, &CBackstop::OnTimer)) {}
+    ~CBackstop() { ::KillTimer(nullptr, m_nTimer); }
+    CBackstop(const CBackstop&) = delete;
+    CBackstop& operator=(const CBackstop&) = delete;
+
+private:
+    static void CALLBACK OnTimer(HWND /*hWnd*/, UINT /*message*/, UINT_PTR /*nIDEvent*/, DWORD /*dwTime*/)
+    {
+        ::EnumThreadWindows(::GetCurrentThreadId(), &CBackstop::EndIfDialog, 0);
+    }
+
+    static BOOL CALLBACK EndIfDialog(HWND hWnd, LPARAM /*lParam*/)
+    {
+        char name[16] = "";
+        ::GetClassNameA(hWnd, name, sizeof name);
+        if (std::strcmp(name, "#32770") == 0)
+            ::EndDialog(hWnd, IDCANCEL);
+        return TRUE;
+    }
+
+    UINT_PTR m_nTimer;
 };
 
 // A modal loop that nothing ends fails the test with a message that says what
@@ -60,6 +88,7 @@ TEST_F(ModalLimitTest, EndsALoopNothingEndsAndSaysWhatItWaitedFor)
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
         INT_PTR nResult = 0;
+        CBackstop backstop;
         EXPECT_NONFATAL_FAILURE(nResult = c.run(), c.message);
         EXPECT_EQ(IDABORT, nResult);
     }

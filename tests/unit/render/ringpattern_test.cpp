@@ -57,6 +57,7 @@ TEST(RingIntensity, FoldsTheShiftedFourthPower)
         {75, 0, 17, 142},  {300, 0, 17, 102}, {400, 300, 17, 218},
         {-400, -300, 17, 218},  // only the distance counts
         {76, 0, 49, 129},       // only the shift's low five bits count
+        {76, 0, -15, 129},
         // The square wraps to a negative q and the shift copies its sign:
         // raw 192 where an evaluation without either would give 64.
         {216, 0, 25, 191},
@@ -269,7 +270,8 @@ TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
         sizes.push_back({width, 2, uint32_t(width), 2});
     for (uint32_t surfaceWidth = 1; surfaceWidth <= 24; ++surfaceWidth)
         sizes.push_back({40, 2, surfaceWidth, 2});
-    const int32_t shifts[] = {0, 3, 17, 25, 31};
+    // Only the shift's low five bits count, of any number the interface takes.
+    const int32_t shifts[] = {0, 3, 17, 25, 31, 49, -15};
     for (const auto& f : formats) {
         for (const auto& s : sizes) {
             for (const int32_t padding : {0, 3}) {

@@ -1,5 +1,5 @@
 // The two dialog templates as stored, and as the dialog manager builds them.
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "resourcereader.h"
 #include "windowinfo.h"
 
@@ -23,7 +23,7 @@ const WORD kButton = 0x0080;
 const DWORD kNoId = 0xFFFF;
 
 TEST(Dialogs, AboutBoxIsAStandardTemplateWithItsFieldsAndFont) {
-  DialogTemplate t = LoadDialog(IDD_ABOUTBOX);
+  DialogTemplate t = LoadDialog(kAboutBoxTemplate);
   EXPECT_FALSE(t.extended);
   EXPECT_EQ(t.style, 0x80C800C0u);
   EXPECT_EQ(t.exStyle, 0u);
@@ -40,16 +40,16 @@ TEST(Dialogs, AboutBoxIsAStandardTemplateWithItsFieldsAndFont) {
 
 TEST(Dialogs, AboutBoxControlsInTabOrder) {
   const std::vector<DialogItem> expected = {
-      {0x50000003, 0, 11, 17, 20, 20, kNoId, Id(kStatic), Id(IDR_MAINFRAME)},
+      {0x50000003, 0, 11, 17, 20, 20, kNoId, Id(kStatic), Id(kIconResource)},
       {0x50020080, 0, 40, 10, 119, 8, kNoId, Id(kStatic), Name(L"Velmora Version 1.0")},
       {0x50020000, 0, 40, 25, 119, 8, kNoId, Id(kStatic), Name(L"Copyright (C) 2026 Velmora-Team")},
       {0x50030001, 0, 178, 7, 50, 14, IDOK, Id(kButton), Name(L"OK")},
   };
-  EXPECT_EQ(LoadDialog(IDD_ABOUTBOX).items, expected);
+  EXPECT_EQ(LoadDialog(kAboutBoxTemplate).items, expected);
 }
 
 TEST(Dialogs, MainDialogIsAnExtendedTemplateWithoutControls) {
-  DialogTemplate t = LoadDialog(IDD_VELMORA_DIALOG);
+  DialogTemplate t = LoadDialog(kMainDialogTemplate);
   EXPECT_TRUE(t.extended);
   EXPECT_EQ(t.version, 1);
   EXPECT_EQ(t.signature, 0xFFFF);
@@ -105,7 +105,7 @@ std::vector<Child> Children(HWND dialog) {
 // The dialog manager accepts both templates and finds icon 128 for the icon
 // control.
 TEST(Dialogs, DialogManagerBuildsTheAboutBox) {
-  HWND dialog = CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(IDD_ABOUTBOX), nullptr,
+  HWND dialog = CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(kAboutBoxTemplate), nullptr,
                                    IgnoreMessages, 0);
   ASSERT_NE(dialog, nullptr) << "error " << GetLastError();
   EXPECT_EQ(WindowText(dialog), L"Info über Velmora");
@@ -124,7 +124,7 @@ TEST(Dialogs, DialogManagerBuildsTheAboutBox) {
 }
 
 TEST(Dialogs, DialogManagerBuildsTheMainDialog) {
-  HWND dialog = CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(IDD_VELMORA_DIALOG), nullptr,
+  HWND dialog = CreateDialogParamW(ResourceModule(), MAKEINTRESOURCEW(kMainDialogTemplate), nullptr,
                                    IgnoreMessages, 0);
   ASSERT_NE(dialog, nullptr) << "error " << GetLastError();
   EXPECT_EQ(WindowText(dialog), L"Velmora");

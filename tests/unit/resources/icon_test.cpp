@@ -1,13 +1,15 @@
 // Icon 128: its group directory, its images, and that the images show the
 // picture drawn in velmora-icon.txt.
 #include "iconpicture.h"
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "resourcereader.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -41,7 +43,7 @@ const std::vector<IconEntry> kImages = {
 };
 
 TEST(Icon, GroupHasTwo16ColourImages) {
-  std::vector<BYTE> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(IDR_MAINFRAME));
+  std::vector<BYTE> group = ResourceBytes(RT_GROUP_ICON, MAKEINTRESOURCEW(kIconResource));
   ByteReader r(group);
   EXPECT_EQ(r.Word(), 0);  // reserved
   EXPECT_EQ(r.Word(), 1);  // icons, not cursors
@@ -150,21 +152,58 @@ std::string Render(HICON icon, int size, const Picture& picture) {
   return rows;
 }
 
+// The images of an icon file as the generator wrote it: its directory's
+// entries, each pointing at one image.
+std::vector<std::vector<BYTE>> ImagesOfIconFile(const wchar_t* path) {
+  std::vector<std::vector<BYTE>> images;
+  std::ifstream in(path, std::ios::binary);
+  const std::vector<BYTE> file((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ByteReader r(file);
+  r.Word();  // reserved
+  r.Word();  // icons
+  const WORD count = r.Word();
+  for (WORD i = 0; i < count && !r.Overrun(); ++i) {
+    r.Skip(8);  // size, colours, reserved, planes, bits
+    const DWORD bytes = r.Dword(), offset = r.Dword();
+    if (offset + bytes <= file.size())
+      images.emplace_back(file.begin() + offset, file.begin() + offset + bytes);
+  }
+  return images;
+}
+
 // Catches a generator that mixes up row order, nibble order, the colour
-// channels or the mask.
+// channels or the mask: the program's icon as compiled, and the generator's
+// file of a picture that no mirror maps onto itself.
 TEST(Icon, ImagesShowThePicture) {
-  Picture picture = ParsePicture(kIconPicture);
-  ASSERT_EQ(picture.palette.size(), 16u);
-  ASSERT_EQ(picture.images.size(), kImages.size());
-  for (size_t i = 0; i < kImages.size(); ++i) {
-    const IconEntry& image = kImages[i];
-    std::vector<BYTE> bits = ResourceBytes(RT_ICON, MAKEINTRESOURCEW(image.id));
-    ASSERT_FALSE(bits.empty()) << "image " << image.id;
-    HICON icon = CreateIconFromResourceEx(bits.data(), static_cast<DWORD>(bits.size()), TRUE,
-                                          0x00030000, image.width, image.height, LR_DEFAULTCOLOR);
-    ASSERT_NE(icon, nullptr) << "image " << image.id;
-    EXPECT_EQ(Render(icon, image.width, picture), picture.images[i]) << "image " << image.id;
-    DestroyIcon(icon);
+  std::vector<std::vector<BYTE>> compiled;
+  for (const IconEntry& image : kImages)
+    compiled.push_back(ResourceBytes(RT_ICON, MAKEINTRESOURCEW(image.id)));
+  struct Case {
+    const char* what;
+    const char* text;
+    std::vector<std::vector<BYTE>> images;
+  };
+  const Case cases[] = {
+      {"the program's icon", kIconPicture, compiled},
+      {"an asymmetric picture", kAsymmetricPicture, ImagesOfIconFile(VELMORA_ASYMMETRIC_ICON)},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    Picture picture = ParsePicture(c.text);
+    ASSERT_EQ(picture.palette.size(), 16u);
+    ASSERT_EQ(picture.images.size(), c.images.size());
+    for (size_t i = 0; i < c.images.size(); ++i) {
+      const std::vector<BYTE>& bits = c.images[i];
+      ASSERT_GE(bits.size(), sizeof(BITMAPINFOHEADER)) << "image " << i;
+      BITMAPINFOHEADER header;
+      std::memcpy(&header, bits.data(), sizeof header);
+      const int size = header.biWidth;
+      HICON icon = CreateIconFromResourceEx(const_cast<BYTE*>(bits.data()), static_cast<DWORD>(bits.size()), TRUE,
+                                            0x00030000, size, size, LR_DEFAULTCOLOR);
+      ASSERT_NE(icon, nullptr) << "image " << i;
+      EXPECT_EQ(Render(icon, size, picture), picture.images[i]) << "image " << i;
+      DestroyIcon(icon);
+    }
   }
 }
 

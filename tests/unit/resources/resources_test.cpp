@@ -1,5 +1,5 @@
 // Which resources the module holds, the string table and the version block.
-#include "resource.h"
+#include "resourcenumbers.h"
 #include "resourcereader.h"
 
 #include <gtest/gtest.h>
@@ -66,10 +66,10 @@ TEST(Resources, ExactlyTheProgramsResourcesAllInGerman) {
   std::vector<Entry> expected = {
       {Number(3), Number(1), german},                      // RT_ICON, the 32 x 32 image
       {Number(3), Number(2), german},                      // RT_ICON, the 16 x 16 image
-      {Number(5), Number(IDD_ABOUTBOX), german},           // RT_DIALOG
-      {Number(5), Number(IDD_VELMORA_DIALOG), german},     // RT_DIALOG
-      {Number(6), Number(IDS_ABOUTBOX / 16 + 1), german},  // RT_STRING, ids 96 to 111
-      {Number(14), Number(IDR_MAINFRAME), german},         // RT_GROUP_ICON
+      {Number(5), Number(kAboutBoxTemplate), german},           // RT_DIALOG
+      {Number(5), Number(kMainDialogTemplate), german},     // RT_DIALOG
+      {Number(6), Number(kAboutEntryText / 16 + 1), german},  // RT_STRING, ids 96 to 111
+      {Number(14), Number(kIconResource), german},         // RT_GROUP_ICON
       {Number(16), Number(VS_VERSION_INFO), german},       // RT_VERSION
       {Number(24), Number(1), german},                     // RT_MANIFEST, the application's
   };
@@ -81,7 +81,7 @@ TEST(Resources, StringBlockHoldsOnlyTheAboutEntry) {
   for (UINT id = 96; id < 112; ++id) {
     wchar_t text[64] = L"";
     int length = LoadStringW(ResourceModule(), id, text, 64);
-    EXPECT_EQ(std::wstring(text, length), id == IDS_ABOUTBOX ? L"Inf&o über Velmora..." : L"")
+    EXPECT_EQ(std::wstring(text, length), id == kAboutEntryText ? L"Inf&o über Velmora..." : L"")
         << "string " << id;
   }
 }
