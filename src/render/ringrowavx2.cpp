@@ -2,9 +2,8 @@
 
 #include <immintrin.h>
 
-#include <cstring>
-
 #include "ringpattern.h"
+#include "ringrowsse2.h"
 
 namespace {
 
@@ -48,9 +47,10 @@ inline void Store8(uint8_t* p, __m256i eight)
     _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
 }
 
-inline void Store1(uint8_t* p, uint32_t colour)
+// Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
+inline __m256i Mirrored(__m256i eight)
 {
-    std::memcpy(p, &colour, 4);
+    return _mm256_permutevar8x32_epi32(eight, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
 }
 
 } // namespace
@@ -68,41 +68,34 @@ void RingColoursAvx2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, 
 void DrawRingRow888Avx2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount)
 {
-    // Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
-    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    EightPoints points(0, dy, shift);
-    int32_t dx = 0;
-    for (; dx + 8 <= cx + 1; dx += 8) {
-        const __m256i colours = points.NextColours();
-        const bool rightWhole = dx + 8 <= rightCount;
-        const bool leftWhole = dx >= leftFirst;
-        if (rightWhole && leftWhole) {
-            const __m256i mirrored = _mm256_permutevar8x32_epi32(colours, reversed);
-            for (int32_t k = 0; k < rowCount; ++k) {
-                Store8(rows[k] + 4 * (cx + dx), colours);
-                Store8(rows[k] + 4 * (cx - dx - 7), mirrored);
-            }
-            continue;
+    const int32_t kRun = 8;
+    const WholeRuns whole(kRun, cx, leftFirst, rightCount);
+    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, 0, kRun * whole.first);
+    EightPoints points(kRun * whole.first, dy, shift);
+    // The right half's run starts at x = cx + dx, the left half's mirrored
+    // run at x = cx - dx - 7; the row pointers stay in registers.
+    uint8_t* right0 = rows[0] + 4 * (cx + kRun * whole.first);
+    uint8_t* left0 = rows[0] + 4 * (cx - kRun * whole.first - (kRun - 1));
+    if (rowCount == 2) {
+        const intptr_t second = rows[1] - rows[0];
+        for (int32_t g = whole.first; g < whole.end; ++g) {
+            const __m256i colours = points.NextColours();
+            const __m256i mirrored = Mirrored(colours);
+            Store8(right0, colours);
+            Store8(left0, mirrored);
+            Store8(right0 + second, colours);
+            Store8(left0 + second, mirrored);
+            right0 += 4 * kRun;
+            left0 -= 4 * kRun;
         }
-        // A run cut by the surface's edge: the points inside, one by one.
-        uint32_t eight[8];
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), colours);
-        for (int32_t k = 0; k < rowCount; ++k) {
-            for (int32_t i = 0; i < 8; ++i) {
-                if (dx + i < rightCount)
-                    Store1(rows[k] + 4 * (cx + dx + i), eight[i]);
-                if (dx + i >= leftFirst)
-                    Store1(rows[k] + 4 * (cx - dx - i), eight[i]);
-            }
-        }
-    }
-    for (; dx <= cx; ++dx) {
-        const uint32_t colour = RingColour(dx, dy, shift);
-        for (int32_t k = 0; k < rowCount; ++k) {
-            if (dx < rightCount)
-                Store1(rows[k] + 4 * (cx + dx), colour);
-            if (dx >= leftFirst)
-                Store1(rows[k] + 4 * (cx - dx), colour);
+    } else if (rowCount == 1) {
+        for (int32_t g = whole.first; g < whole.end; ++g) {
+            const __m256i colours = points.NextColours();
+            Store8(right0, colours);
+            Store8(left0, Mirrored(colours));
+            right0 += 4 * kRun;
+            left0 -= 4 * kRun;
         }
     }
+    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, kRun * whole.end, cx + 1);
 }
