@@ -146,20 +146,31 @@ void DrawRows888Cached(const PixelLayout& layout, int32_t cx, int32_t cy, int32_
     }
 }
 
-// The same bytes row after row in address order, each row assembled in a
-// buffer that stays in L1 and copied out past the cache: the frames too
-// large for it, which a plain store would first read from memory.
+// The same bytes, each quadrant row assembled once in a buffer that stays
+// in L1 and copied into both of its mirrored rows past the cache, each row
+// in address order: the frames too large for the cache, whose lines a plain
+// store would first read from memory.
 void DrawRows888Streamed(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t shift, RingRowFn drawRow)
 {
     const InsideColumns columns(layout, cx);
-    const int32_t rowEnd = int32_t(std::min<int64_t>(2 * int64_t(cy) + 1, layout.sDesc.dwHeight));
     const size_t rowBytes = 4 * size_t(columns.end);
-    uint32_t row[kStreamedRowPixels];
-    uint8_t* const buffer[1] = {reinterpret_cast<uint8_t*>(row)};
-    for (int32_t y = 0; y < rowEnd; ++y) {
-        drawRow(buffer, 1, cx, y < cy ? cy - y : y - cy, shift, columns.leftFirst, columns.rightCount);
-        const uint8_t* next = y + 1 < rowEnd ? PixelAddress(layout, 0, y + 1) : nullptr;
-        StreamRow(PixelAddress(layout, 0, y), buffer[0], rowBytes, next);
+    // The buffer starts where the right half's stores of eight pixels,
+    // from x = cx on, lie on 32-byte boundaries, so that none of them
+    // crosses a cache line.
+    alignas(32) uint32_t row[kStreamedRowPixels + 7];
+    uint8_t* const buffer[1] = {reinterpret_cast<uint8_t*>(row + (8 - cx % 8) % 8)};
+    for (int32_t dy = cy; dy >= 0; --dy) {
+        int32_t rows[2];
+        const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
+        if (rowCount == 0)
+            continue;
+        drawRow(buffer, 1, cx, dy, shift, columns.leftFirst, columns.rightCount);
+        // The next quadrant row's surface rows lie one nearer the centre.
+        for (int32_t k = 0; k < rowCount; ++k) {
+            const int32_t next = rows[k] < cy ? rows[k] + 1 : rows[k] - 1;
+            StreamRow(PixelAddress(layout, 0, rows[k]), buffer[0], rowBytes,
+                      dy > 0 ? PixelAddress(layout, 0, next) : nullptr);
+        }
     }
     EndStreamedRows();
 }

@@ -8,6 +8,14 @@ namespace {
 
 const uintptr_t kLine = 64;
 
+// Ordinary stores of whole pixels, written out so that the compiler makes
+// plain moves of them rather than a call, which costs more than a row end.
+void CopyPixels(uint8_t* to, const uint8_t* from, size_t bytes)
+{
+    for (size_t i = 0; i + 4 <= bytes; i += 4)
+        std::memcpy(to + i, from + i, 4);
+}
+
 } // namespace
 
 void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes, const uint8_t* next)
@@ -15,7 +23,7 @@ void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes, const uint8_t* ne
     size_t head = (kLine - reinterpret_cast<uintptr_t>(to) % kLine) % kLine;
     if (head > bytes)
         head = bytes;
-    std::memcpy(to, from, head);
+    CopyPixels(to, from, head);
     size_t i = head;
     for (; i + kLine <= bytes; i += kLine) {
         const __m128i* source = reinterpret_cast<const __m128i*>(from + i);
@@ -25,7 +33,7 @@ void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes, const uint8_t* ne
         _mm_stream_si128(line + 2, _mm_loadu_si128(source + 2));
         _mm_stream_si128(line + 3, _mm_loadu_si128(source + 3));
     }
-    std::memcpy(to + i, from + i, bytes - i);
+    CopyPixels(to + i, from + i, bytes - i);
     if (next) {
         _mm_prefetch(reinterpret_cast<const char*>(next), _MM_HINT_T0);
         _mm_prefetch(reinterpret_cast<const char*>(next + bytes - 1), _MM_HINT_T0);
