@@ -13,6 +13,12 @@ namespace {
 // The cold surfaces together hold at least this many times the cache.
 const uint64_t kColdOverCache = 2;
 
+// Keeps the compiler from merging the rows' stores into the last row's.
+void KeepStores(void* p)
+{
+    __asm__ volatile("" : : "r"(p) : "memory");
+}
+
 const char* StoresName(RingStores stores)
 {
     return stores == RingStores::kStreamed ? "streamed" : "cached";
@@ -57,6 +63,7 @@ const char* RingComparison::CaseName(Case c)
     case kRingStreamedCold: return "cold/ring-streamed-32bit";
     case kRingInL1: return "L1/ring-one-row-32bit";
     case kStoresInL1: return "L1/stores-one-row-32bit";
+    case kMemcpyInL1: return "L1/memcpy-one-row-32bit";
     default: return "?";
     }
 }
@@ -97,6 +104,22 @@ void RingComparison::StoreFrameBytesPastTheCache(BenchSurface& surface) const
         std::memcpy(row + 16 * vectors, m_frameRow.data() + 4 * vectors, 4 * size_t(m_nWidth - 4 * vectors));
     }
     _mm_sfence();
+}
+
+// A plain loop of 16-byte stores of the frame's bytes, as many as the
+// frame has, every row into the one row.
+void RingComparison::StoreFrameBytesIntoOneRow()
+{
+    const int32_t vectors = m_nWidth / 4;
+    const __m128i* const from = reinterpret_cast<const __m128i*>(m_frameRow.data());
+    for (int32_t y = 0; y < m_nHeight; ++y) {
+        __m128i* const to = reinterpret_cast<__m128i*>(m_oneRow.Bits());
+        for (int32_t i = 0; i < vectors; ++i)
+            _mm_storeu_si128(to + i, _mm_loadu_si128(from + i));
+        std::memcpy(m_oneRow.Bits() + 16 * vectors, m_frameRow.data() + 4 * vectors,
+                    4 * size_t(m_nWidth - 4 * vectors));
+        KeepStores(m_oneRow.Bits());
+    }
 }
 
 BenchSurface& RingComparison::NextColdSurface()
@@ -161,6 +184,9 @@ void RingComparison::Run(Case c)
         DrawRingPattern(m_oneRowLayout, m_nWidth, m_nHeight, kShift);
         break;
     case kStoresInL1:
+        StoreFrameBytesIntoOneRow();
+        break;
+    case kMemcpyInL1:
         for (int32_t y = 0; y < m_nHeight; ++y)
             std::memcpy(m_oneRow.Bits(), m_frameRow.data(), 4 * size_t(m_nWidth));
         break;
@@ -221,6 +247,7 @@ void RingComparison::Report(const double seconds[kCaseCount], const char* where)
         {"ring-streamed/limit cold", kRingStreamedCold, kLimitCold},
         {"fill/limit cold", kFillCold, kLimitCold},
         {"ring/stores in L1", kRingInL1, kStoresInL1},
+        {"ring/memcpy in L1", kRingInL1, kMemcpyInL1},
     };
     for (const auto& r : ratios) {
         if (seconds[r.over] > 0 && seconds[r.under] > 0)

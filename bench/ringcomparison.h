@@ -22,7 +22,7 @@ public:
         kRing888, kRingMasked, kRing888Sse2, kDirect, kFill,
         kFillFrameBytes, kLimit, kRingCached, kRingStreamed,
         kRingCold, kFillCold, kLimitCold, kRingCachedCold, kRingStreamedCold,
-        kRingInL1, kStoresInL1,
+        kRingInL1, kStoresInL1, kMemcpyInL1,
         kCaseCount
     };
 
@@ -51,6 +51,7 @@ private:
     void DrawRings(const PixelLayout& layout, int stores) const;
     void FillFrameBytes(BenchSurface& surface) const;
     void StoreFrameBytesPastTheCache(BenchSurface& surface) const;
+    void StoreFrameBytesIntoOneRow();
     BenchSurface& NextColdSurface();
 
     int32_t m_nWidth;
