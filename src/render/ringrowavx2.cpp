@@ -2,8 +2,7 @@
 
 #include <immintrin.h>
 
-#include "ringpattern.h"
-#include "ringrowsse2.h"
+#include "ringrowkernel.h"
 
 namespace {
 
@@ -15,6 +14,9 @@ namespace {
 // promises 4-byte alignment, no more.
 class EightPoints {
 public:
+    static const int32_t kRun = 8;
+    typedef __m256i Colours;
+
     EightPoints(int32_t firstDx, int32_t dy, int32_t shift) : m_shift(_mm_cvtsi32_si128(shift & 31))
     {
         const uint32_t dx0 = uint32_t(firstDx);
@@ -37,65 +39,28 @@ public:
         return _mm256_slli_epi32(intensity, 9);
     }
 
+    static void Store(uint8_t* p, __m256i eight) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight); }
+
+    // Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
+    static __m256i Mirrored(__m256i eight)
+    {
+        return _mm256_permutevar8x32_epi32(eight, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    }
+
 private:
     __m256i m_s, m_step;
     __m128i m_shift;
 };
 
-inline void Store8(uint8_t* p, __m256i eight)
-{
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
-}
-
-// Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
-inline __m256i Mirrored(__m256i eight)
-{
-    return _mm256_permutevar8x32_epi32(eight, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
-}
-
 } // namespace
 
 void RingColoursAvx2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
-    EightPoints points(firstDx, dy, shift);
-    int32_t i = 0;
-    for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i), points.NextColours());
-    for (; i < count; ++i)
-        colours[i] = RingColour(firstDx + i, dy, shift);
+    RingColoursInRuns<EightPoints>(firstDx, dy, shift, count, colours);
 }
 
 void DrawRingRow888Avx2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount)
 {
-    const int32_t kRun = 8;
-    const WholeRuns whole(kRun, cx, leftFirst, rightCount);
-    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, 0, kRun * whole.first);
-    EightPoints points(kRun * whole.first, dy, shift);
-    // The right half's run starts at x = cx + dx, the left half's mirrored
-    // run at x = cx - dx - 7; the row pointers stay in registers.
-    uint8_t* right0 = rows[0] + 4 * (cx + kRun * whole.first);
-    uint8_t* left0 = rows[0] + 4 * (cx - kRun * whole.first - (kRun - 1));
-    if (rowCount == 2) {
-        const intptr_t second = rows[1] - rows[0];
-        for (int32_t g = whole.first; g < whole.end; ++g) {
-            const __m256i colours = points.NextColours();
-            const __m256i mirrored = Mirrored(colours);
-            Store8(right0, colours);
-            Store8(left0, mirrored);
-            Store8(right0 + second, colours);
-            Store8(left0 + second, mirrored);
-            right0 += 4 * kRun;
-            left0 -= 4 * kRun;
-        }
-    } else if (rowCount == 1) {
-        for (int32_t g = whole.first; g < whole.end; ++g) {
-            const __m256i colours = points.NextColours();
-            Store8(right0, colours);
-            Store8(left0, Mirrored(colours));
-            right0 += 4 * kRun;
-            left0 -= 4 * kRun;
-        }
-    }
-    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, kRun * whole.end, cx + 1);
+    DrawRingRowInRuns<EightPoints>(rows, rowCount, cx, dy, shift, leftFirst, rightCount);
 }

@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include "ringpattern.h"
+#include "ringrowkernel.h"
 
 namespace {
 
@@ -25,6 +25,9 @@ inline __m128i MultiplyLow(__m128i a, __m128i b)
 // dx^2 + 8 dx + 16, so each lane's s grows by a step that itself grows by 32.
 class FourPoints {
 public:
+    static const int32_t kRun = 4;
+    typedef __m128i Colours;
+
     FourPoints(int32_t firstDx, int32_t dy, int32_t shift) : m_shift(_mm_cvtsi32_si128(shift & 31))
     {
         const uint32_t dx0 = uint32_t(firstDx);
@@ -46,30 +49,19 @@ public:
         return _mm_slli_epi32(intensity, 9);
     }
 
+    static void Store(uint8_t* p, __m128i four) { _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four); }
+
+    static __m128i Mirrored(__m128i four) { return _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3)); }
+
 private:
     __m128i m_s, m_step, m_shift;
 };
-
-inline void Store4(uint8_t* p, __m128i four)
-{
-    _mm_storeu_si128(reinterpret_cast<__m128i*>(p), four);
-}
-
-inline __m128i Mirrored(__m128i four)
-{
-    return _mm_shuffle_epi32(four, _MM_SHUFFLE(0, 1, 2, 3));
-}
 
 } // namespace
 
 void RingColoursSse2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
-    FourPoints points(firstDx, dy, shift);
-    int32_t i = 0;
-    for (; i + 4 <= count; i += 4)
-        Store4(reinterpret_cast<uint8_t*>(colours + i), points.NextColours());
-    for (; i < count; ++i)
-        colours[i] = RingColour(firstDx + i, dy, shift);
+    RingColoursInRuns<FourPoints>(firstDx, dy, shift, count, colours);
 }
 
 WholeRuns::WholeRuns(int32_t run, int32_t cx, int32_t leftFirst, int32_t rightCount)
@@ -96,34 +88,5 @@ void DrawRingPoints888(uint8_t* const rows[], int32_t rowCount, int32_t cx, int3
 void DrawRingRow888Sse2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount)
 {
-    const int32_t kRun = 4;
-    const WholeRuns whole(kRun, cx, leftFirst, rightCount);
-    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, 0, kRun * whole.first);
-    FourPoints points(kRun * whole.first, dy, shift);
-    // The right half's run starts at x = cx + dx, the left half's mirrored
-    // run at x = cx - dx - 3; the row pointers stay in registers.
-    uint8_t* right0 = rows[0] + 4 * (cx + kRun * whole.first);
-    uint8_t* left0 = rows[0] + 4 * (cx - kRun * whole.first - (kRun - 1));
-    if (rowCount == 2) {
-        const intptr_t second = rows[1] - rows[0];
-        for (int32_t g = whole.first; g < whole.end; ++g) {
-            const __m128i colours = points.NextColours();
-            const __m128i mirrored = Mirrored(colours);
-            Store4(right0, colours);
-            Store4(left0, mirrored);
-            Store4(right0 + second, colours);
-            Store4(left0 + second, mirrored);
-            right0 += 4 * kRun;
-            left0 -= 4 * kRun;
-        }
-    } else if (rowCount == 1) {
-        for (int32_t g = whole.first; g < whole.end; ++g) {
-            const __m128i colours = points.NextColours();
-            Store4(right0, colours);
-            Store4(left0, Mirrored(colours));
-            right0 += 4 * kRun;
-            left0 -= 4 * kRun;
-        }
-    }
-    DrawRingPoints888(rows, rowCount, cx, dy, shift, leftFirst, rightCount, kRun * whole.end, cx + 1);
+    DrawRingRowInRuns<FourPoints>(rows, rowCount, cx, dy, shift, leftFirst, rightCount);
 }
