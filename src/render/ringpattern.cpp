@@ -8,7 +8,7 @@
 #include "ringrowavx2.h"
 #include "ringrowsse2.h"
 #include "rowwritermasked16.h"
-#include "streamrow.h"
+#include "rowcopy.h"
 
 namespace {
 
@@ -31,8 +31,8 @@ bool UseAvx2()
 RingStores g_stores = RingStores::kBySize;
 uint64_t g_cacheBytes = 0;
 
-// The widest row that the streamed stores assemble in their row buffer.
-const int32_t kStreamedRowPixels = 8192;
+// The widest row that is put together in a row buffer.
+const int32_t kBufferedRowPixels = 8192;
 
 // A frame larger than this share of the cache does not stay in it between
 // two frames: the present copies the frame three times, and the copies of
@@ -130,12 +130,20 @@ struct InsideColumns {
     int32_t leftFirst, rightCount, end;
 };
 
+// Whether the rows of a 4-byte PlotPixel888 surface can be put together
+// in the row buffer and copied out: they fit it, and they lie apart (the
+// pitch at least the row), so that the order of the rows is free.
+bool RowsCanBeBuffered(const PixelLayout& layout, const InsideColumns& columns)
+{
+    return columns.end <= kBufferedRowPixels && int64_t(layout.nPitch) >= 4 * int64_t(columns.end);
+}
+
 // The rows of a 4-byte PlotPixel888 surface, each quadrant row evaluated
 // once and stored into both of its mirrored rows as it is computed, from the
-// outside in. The lines stay in the cache's way: the frames that fit it.
-void DrawRows888Cached(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t shift, RingRowFn drawRow)
+// outside in: rows that overlap or are too wide for the row buffer.
+void DrawRows888Direct(const PixelLayout& layout, const InsideColumns& columns, int32_t cx, int32_t cy,
+                       int32_t shift, RingRowFn drawRow)
 {
-    const InsideColumns columns(layout, cx);
     for (int32_t dy = cy; dy >= 0; --dy) {
         int32_t rows[2];
         const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
@@ -146,18 +154,20 @@ void DrawRows888Cached(const PixelLayout& layout, int32_t cx, int32_t cy, int32_
     }
 }
 
-// The same bytes, each quadrant row assembled once in a buffer that stays
-// in L1 and copied into both of its mirrored rows past the cache, each row
-// in address order: the frames too large for the cache, whose lines a plain
-// store would first read from memory.
-void DrawRows888Streamed(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t shift, RingRowFn drawRow)
+// The same bytes, each quadrant row evaluated once into a row buffer that
+// stays in L1, and copied into both of its mirrored rows in address order:
+// two forward streams of aligned stores instead of four, two of them
+// backward, and none of the kernel's unaligned ones into the surface.
+// Streamed, the copies go past the cache, and one fence ends them.
+template <RingStores kStores>
+void DrawRows888Buffered(const PixelLayout& layout, const InsideColumns& columns, int32_t cx, int32_t cy,
+                         int32_t shift, RingRowFn drawRow)
 {
-    const InsideColumns columns(layout, cx);
     const size_t rowBytes = 4 * size_t(columns.end);
     // The buffer starts where the right half's stores of eight pixels,
     // from x = cx on, lie on 32-byte boundaries, so that none of them
     // crosses a cache line.
-    alignas(32) uint32_t row[kStreamedRowPixels + 7];
+    alignas(32) uint32_t row[kBufferedRowPixels + 7];
     uint8_t* const buffer[1] = {reinterpret_cast<uint8_t*>(row + (8 - cx % 8) % 8)};
     for (int32_t dy = cy; dy >= 0; --dy) {
         int32_t rows[2];
@@ -165,14 +175,19 @@ void DrawRows888Streamed(const PixelLayout& layout, int32_t cx, int32_t cy, int3
         if (rowCount == 0)
             continue;
         drawRow(buffer, 1, cx, dy, shift, columns.leftFirst, columns.rightCount);
-        // The next quadrant row's surface rows lie one nearer the centre.
         for (int32_t k = 0; k < rowCount; ++k) {
+            uint8_t* const to = PixelAddress(layout, 0, rows[k]);
+            if (kStores == RingStores::kCached) {
+                CopyRow(to, buffer[0], rowBytes);
+                continue;
+            }
+            // The next quadrant row's surface rows lie one nearer the centre.
             const int32_t next = rows[k] < cy ? rows[k] + 1 : rows[k] - 1;
-            StreamRow(PixelAddress(layout, 0, rows[k]), buffer[0], rowBytes,
-                      dy > 0 ? PixelAddress(layout, 0, next) : nullptr);
+            StreamRow(to, buffer[0], rowBytes, dy > 0 ? PixelAddress(layout, 0, next) : nullptr);
         }
     }
-    EndStreamedRows();
+    if (kStores == RingStores::kStreamed)
+        EndStreamedRows();
 }
 
 uint64_t CacheBytes()
@@ -235,9 +250,8 @@ uint64_t LargestCachedFrameBytes(uint64_t cacheBytes)
 
 RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t /*height*/)
 {
-    const InsideColumns columns(layout, width / 2);
     const bool canStream = layout.pfnPlotPixel == PlotPixel888 && layout.nBytesPerPixel == 4 &&
-                           columns.end <= kStreamedRowPixels && int64_t(layout.nPitch) >= 4 * int64_t(columns.end);
+                           RowsCanBeBuffered(layout, InsideColumns(layout, width / 2));
     if (!canStream || g_stores == RingStores::kCached)
         return RingStores::kCached;
     if (g_stores == RingStores::kStreamed)
@@ -259,10 +273,13 @@ void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, i
     const PixelLayout frame = layout;
     if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
         const RingRowFn drawRow = UseAvx2() ? DrawRingRow888Avx2 : DrawRingRow888Sse2;
-        if (RingStoresFor(frame, width, height) == RingStores::kStreamed)
-            DrawRows888Streamed(frame, cx, cy, shift, drawRow);
+        const InsideColumns columns(frame, cx);
+        if (!RowsCanBeBuffered(frame, columns))
+            DrawRows888Direct(frame, columns, cx, cy, shift, drawRow);
+        else if (RingStoresFor(frame, width, height) == RingStores::kStreamed)
+            DrawRows888Buffered<RingStores::kStreamed>(frame, columns, cx, cy, shift, drawRow);
         else
-            DrawRows888Cached(frame, cx, cy, shift, drawRow);
+            DrawRows888Buffered<RingStores::kCached>(frame, columns, cx, cy, shift, drawRow);
     } else if (plot == PlotPixelMasked && frame.nBytesPerPixel == 2) {
         RowWriterMasked16 writer(frame);
         DrawMirroredRows(frame, cx, cy, shift, writer);
