@@ -320,12 +320,20 @@ private:
     RingPath m_ownPath = RingPath::kSse2;
 };
 
+std::string Name(const PathAndStores& p)
+{
+    const char* stores = p.stores == RingStores::kCached ? "Cached" : p.stores == RingStores::kStreamed ? "Streamed" : "BySize";
+    return std::string(p.path == RingPath::kAvx2 ? "Avx2" : "Sse2") + stores;
+}
+
+void PrintTo(const PathAndStores& p, std::ostream* out)
+{
+    *out << Name(p);
+}
+
 std::string PathAndStoresName(const testing::TestParamInfo<PathAndStores>& info)
 {
-    const char* stores = info.param.stores == RingStores::kCached     ? "Cached"
-                         : info.param.stores == RingStores::kStreamed ? "Streamed"
-                                                                      : "BySize";
-    return std::string(info.param.path == RingPath::kAvx2 ? "Avx2" : "Sse2") + stores;
+    return Name(info.param);
 }
 
 INSTANTIATE_TEST_SUITE_P(, RingStoresTest,
@@ -358,6 +366,10 @@ TEST_P(RingStoresTest, LeaveTheBytesOfEveryPointWrittenInTurnOnOddSurfaces)
         {"48 bytes past a line, a row of whole lines and more", 100, 12, 100, 12, 0, 48},
         {"4 bytes past a line", 61, 11, 61, 11, 0, 4},
         {"rows wider than a page", 1501, 4, 1501, 4, 0, 48},
+        // Rows wider than the row buffer of 8192 pixels are stored as they
+        // are evaluated, whatever stores were asked for.
+        {"rows wider than the row buffer", 8203, 5, 8203, 5, 0, 48},
+        {"rows wider than the row buffer, cut", 8300, 3, 8250, 3, 4, 4},
         {"surface narrower than the client area", 70, 9, 50, 9, 0, 48},
         {"surface narrower than the centre", 60, 9, 21, 9, 8, 48},
         {"surface larger than the client area", 30, 6, 45, 11, 4, 48},
