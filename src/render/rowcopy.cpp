@@ -8,12 +8,17 @@ namespace {
 
 const uintptr_t kLine = 64;
 
-// Ordinary stores of whole pixels, written out so that the compiler makes
-// plain moves of them rather than a call, which costs more than a row end.
-void CopyPixels(uint8_t* to, const uint8_t* from, size_t bytes)
+// Ordinary stores of a few bytes, four at a time, written out so that the
+// compiler makes plain moves of them rather than a call, which costs more
+// than a row end. A row whose pitch is no multiple of 4 meets a line inside
+// a pixel.
+void CopyBytes(uint8_t* to, const uint8_t* from, size_t bytes)
 {
-    for (size_t i = 0; i + 4 <= bytes; i += 4)
+    size_t i = 0;
+    for (; i + 4 <= bytes; i += 4)
         std::memcpy(to + i, from + i, 4);
+    for (; i < bytes; ++i)
+        to[i] = from[i];
 }
 
 // Copies the 64-byte blocks from offset `first` on that lie wholly inside
@@ -48,7 +53,7 @@ inline void StoreNonTemporal(__m128i* p, __m128i value)
 void CopyRow(uint8_t* to, const uint8_t* from, size_t bytes)
 {
     const size_t end = CopyLines<StoreOrdinary>(to, from, 0, bytes);
-    CopyPixels(to + end, from + end, bytes - end);
+    CopyBytes(to + end, from + end, bytes - end);
 }
 
 void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes, const uint8_t* next)
@@ -56,9 +61,9 @@ void StreamRow(uint8_t* to, const uint8_t* from, size_t bytes, const uint8_t* ne
     size_t head = (kLine - reinterpret_cast<uintptr_t>(to) % kLine) % kLine;
     if (head > bytes)
         head = bytes;
-    CopyPixels(to, from, head);
+    CopyBytes(to, from, head);
     const size_t end = CopyLines<StoreNonTemporal>(to, from, head, bytes);
-    CopyPixels(to + end, from + end, bytes - end);
+    CopyBytes(to + end, from + end, bytes - end);
     if (next) {
         _mm_prefetch(reinterpret_cast<const char*>(next), _MM_HINT_T0);
         _mm_prefetch(reinterpret_cast<const char*>(next + bytes - 1), _MM_HINT_T0);

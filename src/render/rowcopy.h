@@ -4,7 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 
-// Copies `bytes` bytes (a multiple of 4) from `from` to `to` with ordinary
+// Copies `bytes` bytes from `from` to `to` with ordinary
 // stores, 16 bytes to a store.
 void CopyRow(uint8_t* to, const uint8_t* from, size_t bytes);
 

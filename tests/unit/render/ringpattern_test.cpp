@@ -363,6 +363,8 @@ TEST_P(RingStoresTest, LeaveTheBytesOfEveryPointWrittenInTurnOnOddSurfaces)
         {"one pixel", 1, 1, 1, 1, 0, 48},
         {"pitch wider than the row", 40, 8, 40, 8, 52, 0},
         {"pitch wider by a part of a line", 29, 7, 29, 7, 12, 48},
+        {"pitch no multiple of the pixel", 1101, 3, 1101, 3, 3, 48},
+        {"pitch no multiple of the pixel, 4 past a line", 333, 6, 333, 6, 7, 4},
         {"48 bytes past a line, a row of whole lines and more", 100, 12, 100, 12, 0, 48},
         {"4 bytes past a line", 61, 11, 61, 11, 0, 4},
         {"rows wider than a page", 1501, 4, 1501, 4, 0, 48},
