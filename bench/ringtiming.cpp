@@ -7,6 +7,8 @@
 
 #include "platformsuffix.h"
 #include "ringcomparison.h"
+#include "ringpattern.h"
+#include "systemcache.h"
 
 namespace {
 
@@ -50,6 +52,8 @@ void MedianSeconds(RingComparison& comparison, double seconds[RingComparison::kC
 
 int main()
 {
+    // As the program does: the cache that the system describes.
+    SetRingCacheBytes(SystemCacheBytes());
     const int32_t sizes[][2] = {{1920, 1080}, {3840, 2160}, {640, 480}};
     std::printf("Medians of %d samples of at least %.0f ms, the cases taking turns:\n", kSamples,
                 kSampleSeconds * 1e3);

@@ -36,7 +36,7 @@ double CFrameTimer::TimeFrame()
     return Now() - t0;
 }
 
-void CFrameTimer::TimeSteps(double seconds[kStepCount])
+void CFrameTimer::TimeSteps(double seconds[kStepCount], RingStores stores)
 {
     RECT rc;
     m_dlg.GetClientRect(&rc);
@@ -51,8 +51,11 @@ void CFrameTimer::TimeSteps(double seconds[kStepCount])
     t[kLock] = Now();
     const HRESULT hr = m_dlg.LockSurface();
     t[kRings] = Now();
-    if (SUCCEEDED(hr))
+    if (SUCCEEDED(hr)) {
+        UseRingStores(stores);
         DrawRingPattern(m_dlg.m_Layout, rc.right, rc.bottom, static_cast<int8_t>(m_dlg.RingShift()));
+        UseRingStores(RingStores::kBySize);
+    }
     t[kUnlock] = Now();
     if (SUCCEEDED(hr))
         m_dlg.UnlockSurface();
@@ -81,6 +84,13 @@ void CFrameTimer::TimeResize(double seconds[kResizePartCount])
     seconds[kFree] = t1 - t0;
     seconds[kInit] = t2 - t1;
     seconds[kFrame] = t3 - t2;
+}
+
+RingStores CFrameTimer::ChosenStores() const
+{
+    RECT rc;
+    m_dlg.GetClientRect(&rc);
+    return RingStoresFor(m_dlg.m_Layout, rc.right, rc.bottom);
 }
 
 size_t CFrameTimer::FrameBytes() const

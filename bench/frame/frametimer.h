@@ -4,6 +4,7 @@
 #include <cstddef>
 
 #include "observedvelmoradlg.h"
+#include "ringpattern.h"
 
 // Times what the real main dialog does: its whole frame (UpdateFrame), the
 // steps of that frame one by one, and the resize step.
@@ -21,8 +22,11 @@ public:
 
     // Seconds of one UpdateFrame.
     double TimeFrame();
-    // One frame made of the same steps as UpdateFrame's, each timed on its own.
-    void TimeSteps(double seconds[kStepCount]);
+    // One frame made of the same steps as UpdateFrame's, each timed on its
+    // own, the rings with the given stores (kBySize: as the program's frame).
+    void TimeSteps(double seconds[kStepCount], RingStores stores = RingStores::kBySize);
+    // The stores that the program's frame takes at the dialog's size.
+    RingStores ChosenStores() const;
     // FreeDirectDraw, InitDirectDraw and one frame, each timed.
     void TimeResize(double seconds[kResizePartCount]);
     // The bytes of the back buffer as its last lock described them: pitch

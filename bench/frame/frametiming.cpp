@@ -64,6 +64,7 @@ double TimeCopy(std::vector<unsigned char>& to, const std::vector<unsigned char>
 struct FrameRatios {
     double frameOverSteps = 0.0;  // the whole frame over the sum of its steps
     double ownOverCopy = 0.0;     // fill, lock, rings, unlock and text over a memcpy of the frame
+    double streamedOverCached = 0.0;  // the rings' step streamed over cached
 };
 
 // The ratios from the medians; both 0 when the size could not be had.
@@ -91,9 +92,16 @@ FrameRatios TimeAtSize(int cx, int cy)
         std::vector<unsigned char> copyFrom(timer.FrameBytes(), 1), copyTo(timer.FrameBytes(), 2);
         std::vector<double> frames, owns, copies;
         std::vector<std::vector<double>> steps(CFrameTimer::kStepCount);
+        std::vector<double> ringsCached, ringsStreamed;
         for (int i = 0; i < kFrames; ++i) {
             frames.push_back(timer.TimeFrame());
             double s[CFrameTimer::kStepCount];
+            // The rings' step with each kind of stores, each after a
+            // present as the program's own frame is.
+            timer.TimeSteps(s, RingStores::kCached);
+            ringsCached.push_back(s[CFrameTimer::kRings]);
+            timer.TimeSteps(s, RingStores::kStreamed);
+            ringsStreamed.push_back(s[CFrameTimer::kRings]);
             timer.TimeSteps(s);
             for (int k = 0; k < CFrameTimer::kStepCount; ++k)
                 steps[k].push_back(s[k]);
@@ -125,6 +133,10 @@ FrameRatios TimeAtSize(int cx, int cy)
             std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameTimer::kStepNames[k], m * 1e3, 100.0 * m / frame);
         }
         std::printf("    %-22s %8.3f\n", "sum of the steps", sum * 1e3);
+        const double cached = Median(ringsCached), streamed = Median(ringsStreamed);
+        std::printf("  ring pattern, cached       %8.3f\n", cached * 1e3);
+        std::printf("  ring pattern, streamed     %8.3f  (the frame takes: %s)\n", streamed * 1e3,
+                    timer.ChosenStores() == RingStores::kStreamed ? "streamed" : "cached");
         const double own = Median(owns), copy = Median(copies);
         std::printf("  own part (fill to text)    %8.3f\n", own * 1e3);
         std::printf("  memcpy of the frame        %8.3f  (%zu bytes)\n", copy * 1e3, copyFrom.size());
@@ -137,6 +149,7 @@ FrameRatios TimeAtSize(int cx, int cy)
                     Median(objects) * 1e3);
         ratios.frameOverSteps = frame / sum;
         ratios.ownOverCopy = own / copy;
+        ratios.streamedOverCached = streamed / cached;
         ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
     });
     return ratios;
@@ -146,11 +159,20 @@ FrameRatios TimeAtSize(int cx, int cy)
 
 int main()
 {
-    TimeAtSize(640, 480);
-    const FrameRatios ratios = TimeAtSize(1920, 1080);
-    if (ratios.frameOverSteps == 0.0)
+    const int sizes[][2] = {{640, 480}, {1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+    FrameRatios ratios[5];
+    for (int i = 0; i < 5; ++i)
+        ratios[i] = TimeAtSize(sizes[i][0], sizes[i][1]);
+    if (ratios[2].frameOverSteps == 0.0)
         return 1;
-    std::printf("frame/steps at 1920x1080: %.3f\n", ratios.frameOverSteps);
-    std::printf("own/memcpy at 1920x1080%s: %.2f\n", PlatformSuffix(), ratios.ownOverCopy);
+    std::printf("frame/steps at 1920x1080: %.3f\n", ratios[2].frameOverSteps);
+    for (int i = 0; i < 5; ++i) {
+        if (ratios[i].frameOverSteps == 0.0)
+            continue;
+        std::printf("own/memcpy at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], PlatformSuffix(),
+                    ratios[i].ownOverCopy);
+        std::printf("rings streamed/cached at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], PlatformSuffix(),
+                    ratios[i].streamedOverCached);
+    }
     return 0;
 }

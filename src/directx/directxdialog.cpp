@@ -1,6 +1,8 @@
 #include "directxdialog.h"
 
 #include "afxmessagebox.h"
+#include "ringpattern.h"
+#include "systemcache.h"
 
 BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
     ON_WM_ERASEBKGND(&CDirectXDialog::OnEraseBkgnd)
@@ -24,6 +26,9 @@ CDirectXDialog::~CDirectXDialog() = default;
 BOOL CDirectXDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
+    // The frames choose how to store the rings by their size against the
+    // cache the system describes, which is surer than the processor's word.
+    SetRingCacheBytes(SystemCacheBytes());
     return SUCCEEDED(SetUpDirectDraw()) ? TRUE : FALSE;
 }
 

@@ -1,14 +1,14 @@
 #include "ringpattern.h"
 
-#include <emmintrin.h>
-
 #include <algorithm>
 
 #include "avx2support.h"
 #include "pixelaccess.h"
+#include "processorcache.h"
 #include "ringrowavx2.h"
-#include "rowwriter888.h"
+#include "ringrowsse2.h"
 #include "rowwritermasked16.h"
+#include "rowcopy.h"
 
 namespace {
 
@@ -25,15 +25,19 @@ bool UseAvx2()
     return g_avx2 == Avx2Use::kYes;
 }
 
-// The low 32 bits of each lane's product; SSE2 multiplies only the even
-// lanes, so the odd ones are moved down for a second multiply.
-__m128i MultiplyLow(__m128i a, __m128i b)
-{
-    const __m128i even = _mm_mul_epu32(a, b);
-    const __m128i odd = _mm_mul_epu32(_mm_srli_epi64(a, 32), _mm_srli_epi64(b, 32));
-    return _mm_unpacklo_epi32(_mm_shuffle_epi32(even, _MM_SHUFFLE(0, 0, 2, 0)),
-                              _mm_shuffle_epi32(odd, _MM_SHUFFLE(0, 0, 2, 0)));
-}
+// The stores the frames take where the caller chose them, and the cache
+// that the choice by size weighs frames against: 0 until the system's word
+// is set, and then the processor's is asked at the first frame.
+RingStores g_stores = RingStores::kBySize;
+uint64_t g_cacheBytes = 0;
+
+// The widest row that is put together in a row buffer.
+const int32_t kBufferedRowPixels = 8192;
+
+// A frame larger than this share of the cache does not stay in it between
+// two frames: the present copies the frame three times, and the copies of
+// one frame push the last one out.
+const uint64_t kCacheShareOfFrame = 4;
 
 // Evaluates the quadrant column by column, from the outside in, and hands
 // each colour to the writer for its four mirrored points, skipping those
@@ -112,23 +116,85 @@ void DrawMirroredRows(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t
     }
 }
 
-// DrawMirroredRows for a 4-byte PlotPixel888 surface with AVX2: each
-// quadrant row's colours are stored as they are computed, with no run
-// buffer between the formula and the surface.
-void DrawMirroredRows888Avx2(const PixelLayout& layout, int32_t cx, int32_t cy, int32_t shift)
+// The columns of a row that lie inside the surface: x = cx + dx for
+// dx < rightCount, x = cx - dx for dx >= leftFirst.
+struct InsideColumns {
+    InsideColumns(const PixelLayout& layout, int32_t cx)
+    {
+        const int64_t width = layout.sDesc.dwWidth;
+        rightCount = int32_t(std::max<int64_t>(0, std::min<int64_t>(int64_t(cx) + 1, width - cx)));
+        leftFirst = int32_t(std::max<int64_t>(0, int64_t(cx) - width + 1));
+        // Together they are the surface's columns 0 .. end - 1.
+        end = int32_t(std::min<int64_t>(2 * int64_t(cx) + 1, width));
+    }
+    int32_t leftFirst, rightCount, end;
+};
+
+// Whether the rows of a 4-byte PlotPixel888 surface can be put together
+// in the row buffer and copied out: they fit it, and they lie apart (the
+// pitch at least the row), so that the order of the rows is free.
+bool RowsCanBeBuffered(const PixelLayout& layout, const InsideColumns& columns)
 {
-    // x = cx + dx lies inside for dx < rightCount, x = cx - dx for dx >= leftFirst.
-    const int64_t width = layout.sDesc.dwWidth;
-    const int32_t rightCount = int32_t(std::max<int64_t>(0, std::min<int64_t>(int64_t(cx) + 1, width - cx)));
-    const int32_t leftFirst = int32_t(std::max<int64_t>(0, int64_t(cx) - width + 1));
+    return columns.end <= kBufferedRowPixels && int64_t(layout.nPitch) >= 4 * int64_t(columns.end);
+}
+
+// The rows of a 4-byte PlotPixel888 surface, each quadrant row evaluated
+// once and stored into both of its mirrored rows as it is computed, from the
+// outside in: rows that overlap or are too wide for the row buffer.
+void DrawRows888Direct(const PixelLayout& layout, const InsideColumns& columns, int32_t cx, int32_t cy,
+                       int32_t shift, RingRowFn drawRow)
+{
     for (int32_t dy = cy; dy >= 0; --dy) {
         int32_t rows[2];
         const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
         uint8_t* starts[2];
         for (int32_t k = 0; k < rowCount; ++k)
             starts[k] = PixelAddress(layout, 0, rows[k]);
-        DrawRingRow888Avx2(starts, rowCount, cx, dy, shift, leftFirst, rightCount);
+        drawRow(starts, rowCount, cx, dy, shift, columns.leftFirst, columns.rightCount);
     }
+}
+
+// The same bytes, each quadrant row evaluated once into a row buffer that
+// stays in L1, and copied into both of its mirrored rows in address order:
+// two forward streams of aligned stores instead of four, two of them
+// backward, and none of the kernel's unaligned ones into the surface.
+// Streamed, the copies go past the cache, and one fence ends them.
+template <RingStores kStores>
+void DrawRows888Buffered(const PixelLayout& layout, const InsideColumns& columns, int32_t cx, int32_t cy,
+                         int32_t shift, RingRowFn drawRow)
+{
+    const size_t rowBytes = 4 * size_t(columns.end);
+    // The buffer starts where the right half's stores of eight pixels,
+    // from x = cx on, lie on 32-byte boundaries, so that none of them
+    // crosses a cache line.
+    alignas(32) uint32_t row[kBufferedRowPixels + 7];
+    uint8_t* const buffer[1] = {reinterpret_cast<uint8_t*>(row + (8 - cx % 8) % 8)};
+    for (int32_t dy = cy; dy >= 0; --dy) {
+        int32_t rows[2];
+        const int32_t rowCount = MirroredRows(layout, cy, dy, rows);
+        if (rowCount == 0)
+            continue;
+        drawRow(buffer, 1, cx, dy, shift, columns.leftFirst, columns.rightCount);
+        for (int32_t k = 0; k < rowCount; ++k) {
+            uint8_t* const to = PixelAddress(layout, 0, rows[k]);
+            if (kStores == RingStores::kCached) {
+                CopyRow(to, buffer[0], rowBytes);
+                continue;
+            }
+            // The next quadrant row's surface rows lie one nearer the centre.
+            const int32_t next = rows[k] < cy ? rows[k] + 1 : rows[k] - 1;
+            StreamRow(to, buffer[0], rowBytes, dy > 0 ? PixelAddress(layout, 0, next) : nullptr);
+        }
+    }
+    if (kStores == RingStores::kStreamed)
+        EndStreamedRows();
+}
+
+uint64_t CacheBytes()
+{
+    if (g_cacheBytes == 0)
+        g_cacheBytes = ProcessorCacheBytes();
+    return g_cacheBytes;
 }
 
 } // namespace
@@ -156,34 +222,42 @@ RingPath RingPathInUse()
 
 void RingColours(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
-    if (UseAvx2()) {
+    if (UseAvx2())
         RingColoursAvx2(firstDx, dy, shift, count, colours);
-        return;
-    }
-    // Four points at a time. s = dx * dx + dy * dy wraps as RingIntensity's
-    // does; the next four have (dx + 4)^2 = dx^2 + 8 dx + 16, so each lane's
-    // s grows by a step that itself grows by 32.
-    const uint32_t dx0 = uint32_t(firstDx);
-    const uint32_t dy2 = uint32_t(dy) * uint32_t(dy);
-    __m128i s = _mm_setr_epi32(int32_t(dx0 * dx0 + dy2), int32_t((dx0 + 1) * (dx0 + 1) + dy2),
-                               int32_t((dx0 + 2) * (dx0 + 2) + dy2), int32_t((dx0 + 3) * (dx0 + 3) + dy2));
-    __m128i step = _mm_setr_epi32(int32_t(8 * dx0 + 16), int32_t(8 * dx0 + 24), int32_t(8 * dx0 + 32),
-                                  int32_t(8 * dx0 + 40));
-    const __m128i stepGrowth = _mm_set1_epi32(32);
-    const __m128i shiftCount = _mm_cvtsi32_si128(shift & 31);
-    const __m128i lowByte = _mm_set1_epi32(0xFF);
-    const __m128i fold = _mm_set1_epi32(0x7F);
-    int32_t i = 0;
-    for (; i + 4 <= count; i += 4) {
-        const __m128i raw = _mm_and_si128(_mm_sra_epi32(MultiplyLow(s, s), shiftCount), lowByte);
-        // Raw bytes with bit 7 set are folded: XOR with 0x7F.
-        const __m128i intensity = _mm_xor_si128(raw, _mm_and_si128(_mm_cmpgt_epi32(raw, fold), fold));
-        _mm_storeu_si128(reinterpret_cast<__m128i*>(colours + i), _mm_slli_epi32(intensity, 9));
-        s = _mm_add_epi32(s, step);
-        step = _mm_add_epi32(step, stepGrowth);
-    }
-    for (; i < count; ++i)
-        colours[i] = uint32_t(RingIntensity(firstDx + i, dy, shift)) << 9;
+    else
+        RingColoursSse2(firstDx, dy, shift, count, colours);
+}
+
+void UseRingStores(RingStores stores)
+{
+    g_stores = stores;
+}
+
+void SetRingCacheBytes(uint64_t bytes)
+{
+    g_cacheBytes = bytes;
+}
+
+uint64_t RingCacheBytes()
+{
+    return CacheBytes();
+}
+
+uint64_t LargestCachedFrameBytes(uint64_t cacheBytes)
+{
+    return cacheBytes / kCacheShareOfFrame;
+}
+
+RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t /*height*/)
+{
+    const bool canStream = layout.pfnPlotPixel == PlotPixel888 && layout.nBytesPerPixel == 4 &&
+                           RowsCanBeBuffered(layout, InsideColumns(layout, width / 2));
+    if (!canStream || g_stores == RingStores::kCached)
+        return RingStores::kCached;
+    if (g_stores == RingStores::kStreamed)
+        return RingStores::kStreamed;
+    const uint64_t frameBytes = uint64_t(layout.nPitch) * layout.sDesc.dwHeight;
+    return frameBytes > LargestCachedFrameBytes(CacheBytes()) ? RingStores::kStreamed : RingStores::kCached;
 }
 
 void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift)
@@ -197,11 +271,15 @@ void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, i
     // point-by-point calls. A copy of the layout keeps its fields out of
     // reach of the stores into the surface.
     const PixelLayout frame = layout;
-    if (plot == PlotPixel888 && frame.nBytesPerPixel == 4 && UseAvx2()) {
-        DrawMirroredRows888Avx2(frame, cx, cy, shift);
-    } else if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
-        RowWriter888 writer;
-        DrawMirroredRows(frame, cx, cy, shift, writer);
+    if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
+        const RingRowFn drawRow = UseAvx2() ? DrawRingRow888Avx2 : DrawRingRow888Sse2;
+        const InsideColumns columns(frame, cx);
+        if (!RowsCanBeBuffered(frame, columns))
+            DrawRows888Direct(frame, columns, cx, cy, shift, drawRow);
+        else if (RingStoresFor(frame, width, height) == RingStores::kStreamed)
+            DrawRows888Buffered<RingStores::kStreamed>(frame, columns, cx, cy, shift, drawRow);
+        else
+            DrawRows888Buffered<RingStores::kCached>(frame, columns, cx, cy, shift, drawRow);
     } else if (plot == PlotPixelMasked && frame.nBytesPerPixel == 2) {
         RowWriterMasked16 writer(frame);
         DrawMirroredRows(frame, cx, cy, shift, writer);

@@ -2,9 +2,7 @@
 
 #include <immintrin.h>
 
-#include <cstring>
-
-#include "ringpattern.h"
+#include "ringrowkernel.h"
 
 namespace {
 
@@ -16,6 +14,9 @@ namespace {
 // promises 4-byte alignment, no more.
 class EightPoints {
 public:
+    static const int32_t kRun = 8;
+    typedef __m256i Colours;
+
     EightPoints(int32_t firstDx, int32_t dy, int32_t shift) : m_shift(_mm_cvtsi32_si128(shift & 31))
     {
         const uint32_t dx0 = uint32_t(firstDx);
@@ -38,71 +39,28 @@ public:
         return _mm256_slli_epi32(intensity, 9);
     }
 
+    static void Store(uint8_t* p, __m256i eight) { _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight); }
+
+    // Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
+    static __m256i Mirrored(__m256i eight)
+    {
+        return _mm256_permutevar8x32_epi32(eight, _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0));
+    }
+
 private:
     __m256i m_s, m_step;
     __m128i m_shift;
 };
 
-inline void Store8(uint8_t* p, __m256i eight)
-{
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(p), eight);
-}
-
-inline void Store1(uint8_t* p, uint32_t colour)
-{
-    std::memcpy(p, &colour, 4);
-}
-
 } // namespace
 
 void RingColoursAvx2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
-    EightPoints points(firstDx, dy, shift);
-    int32_t i = 0;
-    for (; i + 8 <= count; i += 8)
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(colours + i), points.NextColours());
-    for (; i < count; ++i)
-        colours[i] = RingColour(firstDx + i, dy, shift);
+    RingColoursInRuns<EightPoints>(firstDx, dy, shift, count, colours);
 }
 
 void DrawRingRow888Avx2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount)
 {
-    // Pixel x = cx - dx - 7 .. cx - dx takes the colours of dx + 7 .. dx.
-    const __m256i reversed = _mm256_setr_epi32(7, 6, 5, 4, 3, 2, 1, 0);
-    EightPoints points(0, dy, shift);
-    int32_t dx = 0;
-    for (; dx + 8 <= cx + 1; dx += 8) {
-        const __m256i colours = points.NextColours();
-        const bool rightWhole = dx + 8 <= rightCount;
-        const bool leftWhole = dx >= leftFirst;
-        if (rightWhole && leftWhole) {
-            const __m256i mirrored = _mm256_permutevar8x32_epi32(colours, reversed);
-            for (int32_t k = 0; k < rowCount; ++k) {
-                Store8(rows[k] + 4 * (cx + dx), colours);
-                Store8(rows[k] + 4 * (cx - dx - 7), mirrored);
-            }
-            continue;
-        }
-        // A run cut by the surface's edge: the points inside, one by one.
-        uint32_t eight[8];
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(eight), colours);
-        for (int32_t k = 0; k < rowCount; ++k) {
-            for (int32_t i = 0; i < 8; ++i) {
-                if (dx + i < rightCount)
-                    Store1(rows[k] + 4 * (cx + dx + i), eight[i]);
-                if (dx + i >= leftFirst)
-                    Store1(rows[k] + 4 * (cx - dx - i), eight[i]);
-            }
-        }
-    }
-    for (; dx <= cx; ++dx) {
-        const uint32_t colour = RingColour(dx, dy, shift);
-        for (int32_t k = 0; k < rowCount; ++k) {
-            if (dx < rightCount)
-                Store1(rows[k] + 4 * (cx + dx), colour);
-            if (dx >= leftFirst)
-                Store1(rows[k] + 4 * (cx - dx), colour);
-        }
-    }
+    DrawRingRowInRuns<EightPoints>(rows, rowCount, cx, dy, shift, leftFirst, rightCount);
 }

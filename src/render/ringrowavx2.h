@@ -6,9 +6,6 @@
 // RingColours, eight points to a step.
 void RingColoursAvx2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours);
 
-// Evaluates quadrant row dy, dx = 0 .. cx, each point once, and stores each
-// colour as a 32-bit word, as it is computed, into each of the rowCount
-// surface rows that start at rows[k]: at x = cx + dx where dx < rightCount,
-// and at x = cx - dx where dx >= leftFirst. Nothing else is written.
+// The row kernel (RingRowFn, ringrowsse2.h) eight points to a step.
 void DrawRingRow888Avx2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount);

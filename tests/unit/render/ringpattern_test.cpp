@@ -283,10 +283,171 @@ TEST_P(DrawRingPatternOnEachPath, LeavesTheBytesOfEveryPointWrittenInTurn)
                     MemorySurface expected(f, s.surfaceWidth, s.surfaceHeight, padding);
                     DrawRingPattern(drawn.layout, s.width, s.height, int8_t(shift));
                     DrawPointByPoint(expected.layout, s.width, s.height, shift);
-                    ASSERT_EQ(expected.memory, drawn.memory);
+                    ASSERT_EQ(expected.Bytes(), drawn.Bytes());
                 }
             }
         }
+    }
+}
+
+} // namespace
+
+namespace {
+
+// Each kind of stores on each path: the stores a test names, or the choice
+// by size, which these small frames leave cached.
+struct PathAndStores {
+    RingPath path;
+    RingStores stores;
+};
+
+class RingStoresTest : public testing::TestWithParam<PathAndStores> {
+protected:
+    void SetUp() override
+    {
+        if (GetParam().path == RingPath::kAvx2 && !MachineHasAvx2())
+            GTEST_SKIP() << "the system says this machine cannot run AVX2 code";
+        m_ownPath = RingPathInUse();
+        ASSERT_EQ(GetParam().path, UseRingPath(GetParam().path)) << "the renderer would not take this path";
+        UseRingStores(GetParam().stores);
+    }
+
+    void TearDown() override
+    {
+        UseRingStores(RingStores::kBySize);
+        UseRingPath(m_ownPath);
+    }
+
+private:
+    RingPath m_ownPath = RingPath::kSse2;
+};
+
+std::string Name(const PathAndStores& p)
+{
+    const char* stores = p.stores == RingStores::kCached ? "Cached" : p.stores == RingStores::kStreamed ? "Streamed" : "BySize";
+    return std::string(p.path == RingPath::kAvx2 ? "Avx2" : "Sse2") + stores;
+}
+
+void PrintTo(const PathAndStores& p, std::ostream* out)
+{
+    *out << Name(p);
+}
+
+std::string PathAndStoresName(const testing::TestParamInfo<PathAndStores>& info)
+{
+    return Name(info.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(, RingStoresTest,
+                         testing::Values(PathAndStores{RingPath::kSse2, RingStores::kCached},
+                                         PathAndStores{RingPath::kSse2, RingStores::kStreamed},
+                                         PathAndStores{RingPath::kSse2, RingStores::kBySize},
+                                         PathAndStores{RingPath::kAvx2, RingStores::kCached},
+                                         PathAndStores{RingPath::kAvx2, RingStores::kStreamed},
+                                         PathAndStores{RingPath::kAvx2, RingStores::kBySize}),
+                         PathAndStoresName);
+
+TEST_P(RingStoresTest, LeaveTheBytesOfEveryPointWrittenInTurnOnOddSurfaces)
+{
+    const struct {
+        const char* name;
+        int32_t width, height;  // of the client area
+        uint32_t surfaceWidth, surfaceHeight;
+        int32_t padding;
+        uint32_t lineOffset;
+    } cases[] = {
+        {"odd width, odd centre", 37, 9, 37, 9, 0, 0},
+        {"even centre, width no multiple of 8", 44, 10, 44, 10, 0, 0},
+        {"width one past 16", 17, 6, 17, 6, 0, 48},
+        {"width one short of 32", 31, 5, 31, 5, 0, 48},
+        {"a row of one pixel", 1, 7, 1, 7, 0, 0},
+        {"a column of one pixel", 23, 1, 23, 1, 0, 48},
+        {"one pixel", 1, 1, 1, 1, 0, 48},
+        {"pitch wider than the row", 40, 8, 40, 8, 52, 0},
+        {"pitch wider by a part of a line", 29, 7, 29, 7, 12, 48},
+        {"pitch no multiple of the pixel", 1101, 3, 1101, 3, 3, 48},
+        {"pitch no multiple of the pixel, 4 past a line", 333, 6, 333, 6, 7, 4},
+        {"48 bytes past a line, a row of whole lines and more", 100, 12, 100, 12, 0, 48},
+        {"4 bytes past a line", 61, 11, 61, 11, 0, 4},
+        {"rows wider than a page", 1501, 4, 1501, 4, 0, 48},
+        // Rows wider than the row buffer of 8192 pixels are stored as they
+        // are evaluated, whatever stores were asked for.
+        {"rows wider than the row buffer", 8203, 5, 8203, 5, 0, 48},
+        {"rows wider than the row buffer, cut", 8300, 3, 8250, 3, 4, 4},
+        {"surface narrower than the client area", 70, 9, 50, 9, 0, 48},
+        {"surface narrower than the centre", 60, 9, 21, 9, 8, 48},
+        {"surface larger than the client area", 30, 6, 45, 11, 4, 48},
+    };
+    for (const auto& c : cases) {
+        for (const int32_t shift : {0, 17, 31}) {
+            SCOPED_TRACE(testing::Message() << c.name << ": " << c.width << "x" << c.height << " on "
+                                            << c.surfaceWidth << "x" << c.surfaceHeight << ", padding "
+                                            << c.padding << ", " << c.lineOffset << " past a line, shift "
+                                            << shift);
+            MemorySurface drawn(kX8R8G8B8, c.surfaceWidth, c.surfaceHeight, c.padding, c.lineOffset);
+            MemorySurface expected(kX8R8G8B8, c.surfaceWidth, c.surfaceHeight, c.padding, c.lineOffset);
+            DrawRingPattern(drawn.layout, c.width, c.height, int8_t(shift));
+            DrawPointByPoint(expected.layout, c.width, c.height, shift);
+            ASSERT_EQ(expected.Bytes(), drawn.Bytes());
+        }
+    }
+}
+
+TEST_P(RingStoresTest, AreTheOnesNamedWhereTheSurfaceAllowsThem)
+{
+    MemorySurface surface(kX8R8G8B8, 40, 8, 4, 48);
+    const RingStores expected = GetParam().stores == RingStores::kStreamed ? RingStores::kStreamed : RingStores::kCached;
+    EXPECT_EQ(expected, RingStoresFor(surface.layout, 40, 8));
+
+    // Rows that overlap, and rows wider than the streamed stores' buffer of
+    // 8192 pixels, are always cached.
+    PixelLayout overlapping = surface.layout;
+    overlapping.nPitch = 4 * 40 - 4;
+    EXPECT_EQ(RingStores::kCached, RingStoresFor(overlapping, 40, 8));
+    PixelLayout wide = surface.layout;
+    wide.sDesc.dwWidth = 8193;
+    wide.nPitch = 4 * 8193;
+    EXPECT_EQ(RingStores::kCached, RingStoresFor(wide, 8193, 8));
+}
+
+// The cache a frame is weighed against, named by the test; the one the
+// renderer found back afterwards.
+class CacheOf : public testing::Test {
+protected:
+    void SetUp() override { m_own = RingCacheBytes(); }
+    void TearDown() override { SetRingCacheBytes(m_own); }
+
+private:
+    uint64_t m_own = 0;
+};
+
+TEST_F(CacheOf, ThirtyTwoMebibytesStreamsFramesOverEight)
+{
+    EXPECT_EQ(8u << 20, LargestCachedFrameBytes(32u << 20));
+    EXPECT_EQ(12u << 20, LargestCachedFrameBytes(48u << 20));
+}
+
+TEST_F(CacheOf, FourMebibytesCachesAFrameJustUnderItsShareAndStreamsOneJustOver)
+{
+    // 1 MiB of frame is 2048 pixels' pitch times 128 rows.
+    SetRingCacheBytes(4u << 20);
+    const struct {
+        const char* name;
+        uint32_t height;
+        RingStores stores;
+    } cases[] = {
+        {"one row under", 127, RingStores::kCached},
+        {"just the share", 128, RingStores::kCached},
+        {"one row over", 129, RingStores::kStreamed},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        MemorySurface drawn(kX8R8G8B8, 2040, c.height, 32, 48);
+        MemorySurface expected(kX8R8G8B8, 2040, c.height, 32, 48);
+        EXPECT_EQ(c.stores, RingStoresFor(drawn.layout, 2040, int32_t(c.height)));
+        DrawRingPattern(drawn.layout, 2040, int32_t(c.height), 17);
+        DrawPointByPoint(expected.layout, 2040, int32_t(c.height), 17);
+        ASSERT_EQ(expected.Bytes(), drawn.Bytes());
     }
 }
 
