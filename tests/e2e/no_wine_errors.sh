@@ -12,6 +12,10 @@ allowed=(
   # DirectDrawCreateEx: Wine's display driver asks for Vulkan to learn the
   # adapter, and the machine has no 32-bit Vulkan loader (libvulkan1:i386).
   'err:vulkan:wine_vk_init Failed to load libvulkan.so.1.'
+  # Wine looks up the machine's own host name as its network part starts;
+  # on a machine whose name is in neither /etc/hosts nor DNS (a fresh
+  # container or chroot) the lookup fails, for `wine cmd` as for Velmora.
+  'err:winediag:getaddrinfo Failed to resolve your host name IP'
 )
 
 [ $# -ge 1 ] || { echo "usage: no_wine_errors.sh COMMAND [ARGS]" >&2; exit 2; }
