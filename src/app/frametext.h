@@ -2,7 +2,6 @@
 #include <windows.h>
 
 #include <cstddef>
-#include <cstdio>
 
 // What the main dialog prints over its rings, and where: the time that the
 // frame's pixel work took, yellow on black, from (20, 20) of the client area.
@@ -21,8 +20,12 @@ const char kFrameTimeFormat[] = "time: %4dms";
 // other text is wider.
 const char kWidestFrameTime[] = "time: -2147483648ms";
 
-// Writes the frame-time text for that many milliseconds into buffer.
+// Writes the frame-time text for that many milliseconds into buffer, cut to
+// size - 1 characters. The system's wsprintfA prints it, so that the program
+// carries no printf of its own; no number gives more than the widest text.
 inline void FormatFrameTime(DWORD dwElapsedMs, char* buffer, size_t size)
 {
-    std::snprintf(buffer, size, kFrameTimeFormat, static_cast<int>(dwElapsedMs));
+    char text[sizeof kWidestFrameTime];
+    ::wsprintfA(text, kFrameTimeFormat, static_cast<int>(dwElapsedMs));
+    ::lstrcpynA(buffer, text, static_cast<int>(size));
 }

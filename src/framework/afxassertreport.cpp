@@ -8,8 +8,9 @@
 
 void AfxAssertReport(const char* condition, const char* file, int line)
 {
-    char text[512];
-    std::snprintf(text, sizeof text, "%s(%d): assertion failed: %s\n", file, line, condition);
+    // wsprintfA, the system's, writes at most 1024 characters.
+    char text[1025];
+    ::wsprintfA(text, "%s(%d): assertion failed: %s\n", file, line, condition);
     ::OutputDebugStringA(text);
     std::fputs(text, stderr);
 }

@@ -1,37 +1,31 @@
 #include "afxmessagebox.h"
 
-#include <string>
-
+#include "cstring.h"
 #include "winapp.h"
 #include "wnd.h"
 
 namespace {
 
 // The application has no name of its own: the executable's file name without
-// its extension stands in.
-std::wstring ApplicationName()
+// its extension stands in, written into name (MAX_PATH characters).
+void ApplicationName(wchar_t* name)
 {
     wchar_t path[MAX_PATH] = L"";
     ::GetModuleFileNameW(nullptr, path, MAX_PATH);
-    std::wstring name(path);
-    const size_t slash = name.find_last_of(L"\\/");
-    if (slash != std::wstring::npos)
-        name.erase(0, slash + 1);
-    const size_t dot = name.find_last_of(L'.');
-    if (dot != std::wstring::npos)
-        name.erase(dot);
-    return name;
-}
-
-std::wstring Widen(const char* text)
-{
-    const int nChars = ::MultiByteToWideChar(CP_ACP, 0, text, -1, nullptr, 0);
-    if (nChars <= 0)
-        return std::wstring();
-    std::wstring wide(static_cast<size_t>(nChars), L'\0');
-    ::MultiByteToWideChar(CP_ACP, 0, text, -1, &wide[0], nChars);
-    wide.resize(static_cast<size_t>(nChars) - 1);
-    return wide;
+    path[MAX_PATH - 1] = L'\0';
+    const wchar_t* pStart = path;
+    const wchar_t* pDot = nullptr;
+    for (const wchar_t* p = path; *p; ++p) {
+        if (*p == L'\\' || *p == L'/') {
+            pStart = p + 1;
+            pDot = nullptr;
+        } else if (*p == L'.') {
+            pDot = p;
+        }
+    }
+    const wchar_t* pEnd = pDot ? pDot : pStart + ::lstrlenW(pStart);
+    ::CopyMemory(name, pStart, sizeof(wchar_t) * (pEnd - pStart));
+    name[pEnd - pStart] = L'\0';
 }
 
 HWND Owner()
@@ -46,6 +40,8 @@ HWND Owner()
 
 int AfxMessageBox(const char* lpszText, UINT nType, UINT /*nIDHelp*/)
 {
-    return ::MessageBoxW(Owner(), Widen(lpszText ? lpszText : "").c_str(),
-                         ApplicationName().c_str(), nType);
+    const CString text(lpszText ? lpszText : "");
+    wchar_t caption[MAX_PATH];
+    ApplicationName(caption);
+    return ::MessageBoxW(Owner(), text, caption, nType);
 }

@@ -4,9 +4,26 @@
 
 namespace {
 
+// The report in pieces, without printf, which on Windows would bring the
+// toolchain's own printf into the program.
 void ReportToStderr(const char* condition, const char* file, int line)
 {
-    std::fprintf(stderr, "%s(%d): assertion failed: %s\n", file, line, condition);
+    char digits[12];
+    char* p = digits + sizeof digits;
+    *--p = '\0';
+    unsigned number = line < 0 ? 0u - unsigned(line) : unsigned(line);
+    do {
+        *--p = char('0' + number % 10);
+        number /= 10;
+    } while (number != 0);
+    if (line < 0)
+        *--p = '-';
+    std::fputs(file, stderr);
+    std::fputc('(', stderr);
+    std::fputs(p, stderr);
+    std::fputs("): assertion failed: ", stderr);
+    std::fputs(condition, stderr);
+    std::fputc('\n', stderr);
 }
 
 AssertReportFn g_pfnReport = ReportToStderr;
