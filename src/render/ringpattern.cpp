@@ -6,23 +6,58 @@
 #include "pixelaccess.h"
 #include "processorcache.h"
 #include "ringrowavx2.h"
+#include "ringrow.h"
+#include "ringrowbase.h"
 #include "ringrowsse2.h"
-#include "rowwritermasked16.h"
 #include "rowcopy.h"
+#include "rowcopysse2.h"
+#include "rowwritermasked16.h"
+#include "sse2support.h"
 
 namespace {
 
-// The path in use: whether the AVX2 code runs. Decided at the first use, so
-// that no start-up code is needed, whose order against other start-up code
-// would matter.
-enum class Avx2Use { kUndecided, kNo, kYes };
-Avx2Use g_avx2 = Avx2Use::kUndecided;
+// The code of one path, each built for its instruction set.
+struct RingKernels {
+    RingRowFn drawRow;
+    RingColoursFn colours;
+    // The cached copy of a buffered row.
+    void (*copyRow)(uint8_t* to, const uint8_t* from, size_t bytes);
+};
 
-bool UseAvx2()
+// By RingPath.
+const RingKernels kKernels[] = {
+    {DrawRingRow888Base, RingColoursBase, CopyRow},
+    {DrawRingRow888Sse2, RingColoursSse2, CopyRowSse2},
+    {DrawRingRow888Avx2, RingColoursAvx2, CopyRowSse2},
+};
+
+// The path in use. Decided at the first use, so that no start-up code is
+// needed, whose order against other start-up code would matter.
+bool g_pathDecided = false;
+RingPath g_path = RingPath::kBase;
+
+// The widest path up to `widest` that this processor and system support.
+RingPath SupportedPathUpTo(RingPath widest)
 {
-    if (g_avx2 == Avx2Use::kUndecided)
-        g_avx2 = ProcessorAndSystemSupportAvx2() ? Avx2Use::kYes : Avx2Use::kNo;
-    return g_avx2 == Avx2Use::kYes;
+    if (widest == RingPath::kAvx2 && RingPathSupported(RingPath::kAvx2))
+        return RingPath::kAvx2;
+    if (widest != RingPath::kBase && RingPathSupported(RingPath::kSse2))
+        return RingPath::kSse2;
+    return RingPath::kBase;
+}
+
+RingPath PathInUse()
+{
+    if (!g_pathDecided) {
+        g_path = SupportedPathUpTo(RingPath::kAvx2);
+        g_pathDecided = true;
+    }
+    return g_path;
+}
+
+const RingKernels& KernelsInUse()
+{
+    return kKernels[int(PathInUse())];
 }
 
 // The stores the frames take where the caller chose them, and the cache
@@ -161,8 +196,10 @@ void DrawRows888Direct(const PixelLayout& layout, const InsideColumns& columns, 
 // Streamed, the copies go past the cache, and one fence ends them.
 template <RingStores kStores>
 void DrawRows888Buffered(const PixelLayout& layout, const InsideColumns& columns, int32_t cx, int32_t cy,
-                         int32_t shift, RingRowFn drawRow)
+                         int32_t shift, const RingKernels& kernels)
 {
+    const RingRowFn drawRow = kernels.drawRow;
+    const auto copyRow = kernels.copyRow;
     const size_t rowBytes = 4 * size_t(columns.end);
     // The buffer starts where the right half's stores of eight pixels,
     // from x = cx on, lie on 32-byte boundaries, so that none of them
@@ -178,7 +215,7 @@ void DrawRows888Buffered(const PixelLayout& layout, const InsideColumns& columns
         for (int32_t k = 0; k < rowCount; ++k) {
             uint8_t* const to = PixelAddress(layout, 0, rows[k]);
             if (kStores == RingStores::kCached) {
-                CopyRow(to, buffer[0], rowBytes);
+                copyRow(to, buffer[0], rowBytes);
                 continue;
             }
             // The next quadrant row's surface rows lie one nearer the centre.
@@ -199,33 +236,30 @@ uint64_t CacheBytes()
 
 } // namespace
 
-uint32_t RingColour(int32_t dx, int32_t dy, int32_t shift)
-{
-    return uint32_t(RingIntensity(dx, dy, shift)) << 9;
-}
-
 bool RingPathSupported(RingPath path)
 {
-    return path == RingPath::kSse2 || ProcessorAndSystemSupportAvx2();
+    switch (path) {
+    case RingPath::kAvx2: return ProcessorAndSystemSupportAvx2();
+    case RingPath::kSse2: return ProcessorSupportsSse2();
+    default: return true;
+    }
 }
 
 RingPath UseRingPath(RingPath path)
 {
-    g_avx2 = path == RingPath::kAvx2 && RingPathSupported(path) ? Avx2Use::kYes : Avx2Use::kNo;
-    return g_avx2 == Avx2Use::kYes ? RingPath::kAvx2 : RingPath::kSse2;
+    g_path = SupportedPathUpTo(path);
+    g_pathDecided = true;
+    return g_path;
 }
 
 RingPath RingPathInUse()
 {
-    return UseAvx2() ? RingPath::kAvx2 : RingPath::kSse2;
+    return PathInUse();
 }
 
 void RingColours(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)
 {
-    if (UseAvx2())
-        RingColoursAvx2(firstDx, dy, shift, count, colours);
-    else
-        RingColoursSse2(firstDx, dy, shift, count, colours);
+    KernelsInUse().colours(firstDx, dy, shift, count, colours);
 }
 
 void UseRingStores(RingStores stores)
@@ -250,8 +284,9 @@ uint64_t LargestCachedFrameBytes(uint64_t cacheBytes)
 
 RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t /*height*/)
 {
-    const bool canStream = layout.pfnPlotPixel == PlotPixel888 && layout.nBytesPerPixel == 4 &&
-                           RowsCanBeBuffered(layout, InsideColumns(layout, width / 2));
+    // The streamed stores are SSE2's.
+    const bool canStream = PathInUse() != RingPath::kBase && layout.pfnPlotPixel == PlotPixel888 &&
+                           layout.nBytesPerPixel == 4 && RowsCanBeBuffered(layout, InsideColumns(layout, width / 2));
     if (!canStream || g_stores == RingStores::kCached)
         return RingStores::kCached;
     if (g_stores == RingStores::kStreamed)
@@ -272,16 +307,16 @@ void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, i
     // reach of the stores into the surface.
     const PixelLayout frame = layout;
     if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
-        const RingRowFn drawRow = UseAvx2() ? DrawRingRow888Avx2 : DrawRingRow888Sse2;
+        const RingKernels& kernels = KernelsInUse();
         const InsideColumns columns(frame, cx);
         if (!RowsCanBeBuffered(frame, columns))
-            DrawRows888Direct(frame, columns, cx, cy, shift, drawRow);
+            DrawRows888Direct(frame, columns, cx, cy, shift, kernels.drawRow);
         else if (RingStoresFor(frame, width, height) == RingStores::kStreamed)
-            DrawRows888Buffered<RingStores::kStreamed>(frame, columns, cx, cy, shift, drawRow);
+            DrawRows888Buffered<RingStores::kStreamed>(frame, columns, cx, cy, shift, kernels);
         else
-            DrawRows888Buffered<RingStores::kCached>(frame, columns, cx, cy, shift, drawRow);
+            DrawRows888Buffered<RingStores::kCached>(frame, columns, cx, cy, shift, kernels);
     } else if (plot == PlotPixelMasked && frame.nBytesPerPixel == 2) {
-        RowWriterMasked16 writer(frame);
+        RowWriterMasked16 writer(frame, PathInUse() != RingPath::kBase);
         DrawMirroredRows(frame, cx, cy, shift, writer);
     } else {
         DrawQuadrants(layout, cx, cy, shift, plot);

@@ -2,38 +2,21 @@
 #include <cstdint>
 
 #include "pixellayout.h"
-
-// Intensity 0..255 of the point at offset (dx, dy) from the centre: the fourth
-// power of the distance in 32-bit arithmetic (wrapping, read as signed),
-// shifted right arithmetically, its low byte folded into a triangle wave.
-// Inline, so that loops over pixels compile it into their bodies.
-inline int32_t RingIntensity(int32_t dx, int32_t dy, int32_t shift)
-{
-    // Unsigned arithmetic wraps where signed would overflow.
-    const uint32_t s = uint32_t(dx) * uint32_t(dx) + uint32_t(dy) * uint32_t(dy);
-    const int32_t q = static_cast<int32_t>(s * s);
-    const int32_t raw = (q >> (shift & 31)) & 0xFF;
-    return (raw & 0x80) ? raw ^ 0x7F : raw;
-}
-
-// One point's colour word: its RingIntensity shifted left by 9. Out of line
-// and compiled for every processor: the code compiled for AVX2 calls this
-// rather than the inline RingIntensity, so that it emits no copy of that
-// which the linker might then hand to every caller.
-uint32_t RingColour(int32_t dx, int32_t dy, int32_t shift);
+#include "ringcolour.h"
 
 // The code that evaluates the quadrant for the two writers this renderer
-// ships: SSE2, which every processor that runs the program has, or AVX2,
-// eight points at a time, which the renderer takes by itself wherever the
-// processor and the system support it.
-enum class RingPath { kSse2, kAvx2 };
+// ships: the base path, one point at a time with the instructions of every
+// processor from the Pentium Pro on; SSE2, four points at a time; or AVX2,
+// eight. The renderer takes by itself the widest that the processor and the
+// system support.
+enum class RingPath { kBase, kSse2, kAvx2 };
 
 // Whether this processor and system can run the path.
 bool RingPathSupported(RingPath path);
 
 // Makes the path the one that the frames from now on take, so that tests run
-// either on any machine; a path that is not supported leaves SSE2. Returns the
-// path now in use.
+// each on any machine that supports it; a path that is not supported leaves
+// the widest narrower one that is. Returns the path now in use.
 RingPath UseRingPath(RingPath path);
 
 // The path the frames take now: the one UseRingPath made, or else the
@@ -45,8 +28,9 @@ RingPath RingPathInUse();
 // through the cache, as fits a frame that stays in the cache between frames.
 // kStreamed: row after row in address order, whole 64-byte lines with
 // non-temporal stores, as fits a frame that the cache cannot hold, whose
-// lines a plain store would first read from memory. Both leave the same
-// bytes. kBySize: whichever fits the frame's size against the cache.
+// lines a plain store would first read from memory; SSE2 stores, which the
+// base path does without. Both leave the same bytes. kBySize: whichever
+// fits the frame's size against the cache.
 enum class RingStores { kBySize, kCached, kStreamed };
 
 // Makes the stores the ones that the frames from now on take, so that tests
@@ -55,9 +39,9 @@ enum class RingStores { kBySize, kCached, kStreamed };
 void UseRingStores(RingStores stores);
 
 // The stores that a frame of a client area of width x height on this layout
-// takes now: kCached or kStreamed. Streamed only on a 4-byte PlotPixel888
-// surface whose rows lie apart (the pitch at least the row) and are at most
-// 8192 pixels wide.
+// takes now: kCached or kStreamed. Streamed only on the SSE2 and AVX2 paths,
+// on a 4-byte PlotPixel888 surface whose rows lie apart (the pitch at least
+// the row) and are at most 8192 pixels wide.
 RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t height);
 
 // The cache that one core can reach past its L1, which the choice weighs a

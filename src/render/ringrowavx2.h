@@ -6,6 +6,6 @@
 // RingColours, eight points to a step.
 void RingColoursAvx2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours);
 
-// The row kernel (RingRowFn, ringrowsse2.h) eight points to a step.
+// The row kernel (RingRowFn, ringrow.h) eight points to a step.
 void DrawRingRow888Avx2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount);

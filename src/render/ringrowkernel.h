@@ -1,15 +1,15 @@
 #pragma once
-// The row kernel and RingColours, written once for both paths: each file
-// that includes this instantiates them with its own Points class (four
-// points to a step with SSE2, eight with AVX2), which lives in that file's
-// anonymous namespace, so that the AVX2 instructions stay in the file
-// compiled for them. Points gives kRun, a vector type Colours, NextColours(),
+// The row kernel and RingColours, written once for every path: each file
+// that includes this instantiates them with its own Points class (one point
+// to a step on the base path, four with SSE2, eight with AVX2), which lives
+// in that file's anonymous namespace, so that each instruction set's code
+// stays in the file compiled for it. Points gives kRun, a vector type Colours, NextColours(),
 // and the static Store(p, colours) and Mirrored(colours), the colours in
 // the opposite order.
 #include <cstdint>
 
-#include "ringpattern.h"
-#include "ringrowsse2.h"
+#include "ringcolour.h"
+#include "ringrow.h"
 
 template <typename Points>
 void RingColoursInRuns(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours)

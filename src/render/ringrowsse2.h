@@ -1,31 +1,12 @@
 #pragma once
 // The quadrant four points at a time with SSE2, stored straight into the
-// rows of a 4-byte PlotPixel888 surface; and the points one by one, which
-// both this path and the AVX2 one take where a run is cut by the surface.
+// rows of a 4-byte PlotPixel888 surface. This file is compiled for SSE2;
+// call it only where RingPathSupported(RingPath::kSse2) holds.
 #include <cstdint>
 
-// The row kernel's signature, the same on both paths: evaluates quadrant
-// row dy, dx = 0 .. cx, each point once, and stores each colour as a 32-bit
-// word into each of the rowCount surface rows that start at rows[k] (at most
-// two): at x = cx + dx where dx < rightCount, and at x = cx - dx where
-// dx >= leftFirst. Nothing else is written.
 // RingColours, four points to a step.
 void RingColoursSse2(int32_t firstDx, int32_t dy, int32_t shift, int32_t count, uint32_t* colours);
 
-typedef void (*RingRowFn)(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
-                          int32_t leftFirst, int32_t rightCount);
-
+// The row kernel (RingRowFn, ringrow.h) four points to a step.
 void DrawRingRow888Sse2(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
                         int32_t leftFirst, int32_t rightCount);
-
-// What the row kernel stores for dx = firstDx .. endDx - 1 only, point by point.
-void DrawRingPoints888(uint8_t* const rows[], int32_t rowCount, int32_t cx, int32_t dy, int32_t shift,
-                       int32_t leftFirst, int32_t rightCount, int32_t firstDx, int32_t endDx);
-
-// The whole runs of `run` points between the kernel's cut edges: runs
-// [first, end) of dx = run * g .. run * g + run - 1 lie inside the surface on
-// both halves, and every point outside them is left to DrawRingPoints888.
-struct WholeRuns {
-    WholeRuns(int32_t run, int32_t cx, int32_t leftFirst, int32_t rightCount);
-    int32_t first, end;
-};

@@ -5,14 +5,17 @@
 
 // Stores runs of quadrant colours into the rows of a 2-byte surface whose
 // writer is PlotPixelMasked, leaving each pixel what that writer leaves: the
-// colour's channels in their masks, every other bit as it was. Eight pixels
-// to a load and store; every access lies within the run's own pixels.
+// colour's channels in their masks, every other bit as it was. With SSE2
+// eight pixels to a load and store, else one by one; every access lies
+// within the run's own pixels.
 class RowWriterMasked16 {
 public:
     // The longest run that SetColours takes.
     static constexpr int32_t kMaxColours = 512;
 
-    explicit RowWriterMasked16(const PixelLayout& layout);
+    // bSse2: whether the writer takes its SSE2 loops, which only a
+    // processor with SSE2 can run.
+    RowWriterMasked16(const PixelLayout& layout, bool bSse2);
 
     // Takes the colours of the stores that follow.
     void SetColours(const uint32_t* colours, int32_t count);
@@ -33,5 +36,6 @@ private:
     // Whether no channel is wider than 8 bits, so that fitting a channel is
     // one right shift, done on eight colours at a time.
     bool m_bNarrowChannels;
+    bool m_bSse2;
     uint16_t m_channels[kMaxColours];
 };

@@ -6,20 +6,32 @@
 #include <vector>
 
 #include "machinehasavx2.h"
+#include "machinehassse2.h"
 #include "memorysurface.h"
 #include "ringpattern.h"
 
 namespace {
 
-// Runs a test on each of the renderer's paths, SSE2 and AVX2. The AVX2 path
-// is skipped only where the machine cannot run it, as told by the system
-// rather than by the renderer.
+// Whether the machine can run the path, as told by the system rather than
+// by the renderer.
+bool MachineCanRun(RingPath path)
+{
+    return path == RingPath::kBase || (path == RingPath::kSse2 ? MachineHasSse2() : MachineHasAvx2());
+}
+
+const char* PathName(RingPath path)
+{
+    return path == RingPath::kAvx2 ? "Avx2" : path == RingPath::kSse2 ? "Sse2" : "Base";
+}
+
+// Runs a test on each of the renderer's paths, base, SSE2 and AVX2. A path is
+// skipped only where the machine cannot run it.
 class RingPathTest : public testing::TestWithParam<RingPath> {
 protected:
     void SetUp() override
     {
-        if (GetParam() == RingPath::kAvx2 && !MachineHasAvx2())
-            GTEST_SKIP() << "the system says this machine cannot run AVX2 code";
+        if (!MachineCanRun(GetParam()))
+            GTEST_SKIP() << "the system says this machine cannot run " << PathName(GetParam()) << " code";
         m_ownPath = RingPathInUse();
         ASSERT_EQ(GetParam(), UseRingPath(GetParam())) << "the renderer would not take this path";
     }
@@ -31,20 +43,35 @@ private:
     RingPath m_ownPath = RingPath::kSse2;
 };
 
-std::string PathName(const testing::TestParamInfo<RingPath>& info)
+std::string ParamName(const testing::TestParamInfo<RingPath>& info)
 {
-    return info.param == RingPath::kAvx2 ? "Avx2" : "Sse2";
+    return PathName(info.param);
 }
+
+const RingPath kEveryPath[] = {RingPath::kBase, RingPath::kSse2, RingPath::kAvx2};
 
 using RingColoursOnEachPath = RingPathTest;
 using DrawRingPatternOnEachPath = RingPathTest;
-INSTANTIATE_TEST_SUITE_P(, RingColoursOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
-INSTANTIATE_TEST_SUITE_P(, DrawRingPatternOnEachPath, testing::Values(RingPath::kSse2, RingPath::kAvx2), PathName);
+INSTANTIATE_TEST_SUITE_P(, RingColoursOnEachPath, testing::ValuesIn(kEveryPath), ParamName);
+INSTANTIATE_TEST_SUITE_P(, DrawRingPatternOnEachPath, testing::ValuesIn(kEveryPath), ParamName);
 
-TEST(RingPathSupported, AgreesWithTheSystemOnAvx2)
+TEST(RingPathSupported, AgreesWithTheSystem)
 {
-    EXPECT_TRUE(RingPathSupported(RingPath::kSse2));
+    EXPECT_TRUE(RingPathSupported(RingPath::kBase));
+    EXPECT_EQ(MachineHasSse2(), RingPathSupported(RingPath::kSse2));
     EXPECT_EQ(MachineHasAvx2(), RingPathSupported(RingPath::kAvx2));
+}
+
+// A path the machine lacks leaves the widest narrower one that it has; the
+// base path is always there.
+TEST(UseRingPath, TakesTheWidestSupportedPathUpToTheOneAskedFor)
+{
+    const RingPath own = RingPathInUse();
+    EXPECT_STREQ("Base", PathName(UseRingPath(RingPath::kBase)));
+    EXPECT_STREQ("Base", PathName(RingPathInUse()));
+    EXPECT_STREQ(MachineHasSse2() ? "Sse2" : "Base", PathName(UseRingPath(RingPath::kSse2)));
+    EXPECT_STREQ(MachineHasAvx2() ? "Avx2" : MachineHasSse2() ? "Sse2" : "Base", PathName(UseRingPath(RingPath::kAvx2)));
+    UseRingPath(own);
 }
 
 TEST(RingIntensity, FoldsTheShiftedFourthPower)
@@ -305,8 +332,8 @@ class RingStoresTest : public testing::TestWithParam<PathAndStores> {
 protected:
     void SetUp() override
     {
-        if (GetParam().path == RingPath::kAvx2 && !MachineHasAvx2())
-            GTEST_SKIP() << "the system says this machine cannot run AVX2 code";
+        if (!MachineCanRun(GetParam().path))
+            GTEST_SKIP() << "the system says this machine cannot run " << PathName(GetParam().path) << " code";
         m_ownPath = RingPathInUse();
         ASSERT_EQ(GetParam().path, UseRingPath(GetParam().path)) << "the renderer would not take this path";
         UseRingStores(GetParam().stores);
@@ -325,7 +352,7 @@ private:
 std::string Name(const PathAndStores& p)
 {
     const char* stores = p.stores == RingStores::kCached ? "Cached" : p.stores == RingStores::kStreamed ? "Streamed" : "BySize";
-    return std::string(p.path == RingPath::kAvx2 ? "Avx2" : "Sse2") + stores;
+    return std::string(PathName(p.path)) + stores;
 }
 
 void PrintTo(const PathAndStores& p, std::ostream* out)
@@ -339,7 +366,10 @@ std::string PathAndStoresName(const testing::TestParamInfo<PathAndStores>& info)
 }
 
 INSTANTIATE_TEST_SUITE_P(, RingStoresTest,
-                         testing::Values(PathAndStores{RingPath::kSse2, RingStores::kCached},
+                         testing::Values(PathAndStores{RingPath::kBase, RingStores::kCached},
+                                         PathAndStores{RingPath::kBase, RingStores::kStreamed},
+                                         PathAndStores{RingPath::kBase, RingStores::kBySize},
+                                         PathAndStores{RingPath::kSse2, RingStores::kCached},
                                          PathAndStores{RingPath::kSse2, RingStores::kStreamed},
                                          PathAndStores{RingPath::kSse2, RingStores::kBySize},
                                          PathAndStores{RingPath::kAvx2, RingStores::kCached},
@@ -396,7 +426,9 @@ TEST_P(RingStoresTest, LeaveTheBytesOfEveryPointWrittenInTurnOnOddSurfaces)
 TEST_P(RingStoresTest, AreTheOnesNamedWhereTheSurfaceAllowsThem)
 {
     MemorySurface surface(kX8R8G8B8, 40, 8, 4, 48);
-    const RingStores expected = GetParam().stores == RingStores::kStreamed ? RingStores::kStreamed : RingStores::kCached;
+    // The streamed stores are SSE2's: the base path caches.
+    const bool streamed = GetParam().stores == RingStores::kStreamed && GetParam().path != RingPath::kBase;
+    const RingStores expected = streamed ? RingStores::kStreamed : RingStores::kCached;
     EXPECT_EQ(expected, RingStoresFor(surface.layout, 40, 8));
 
     // Rows that overlap, and rows wider than the streamed stores' buffer of
