@@ -6,6 +6,20 @@
 
 namespace {
 
+// Each raw byte's colour word: the byte folded (XOR 0x7F where bit 7 is
+// set) and shifted left by 9. A table in place of the steps saves a point
+// half its instructions; built by the compiler.
+struct FoldedColours {
+    constexpr FoldedColours() : colour()
+    {
+        for (int32_t raw = 0; raw < 256; ++raw)
+            colour[raw] = uint32_t((raw & 0x80) ? raw ^ 0x7F : raw) << 9;
+    }
+    uint32_t colour[256];
+};
+
+constexpr FoldedColours kFolded;
+
 // The formula for one point of a quadrant row after another, (dx, dy) then
 // (dx + 1, dy): s = dx * dx + dy * dy wraps as RingIntensity's does, and
 // (dx + 1)^2 = dx^2 + 2 dx + 1, so s grows by a step that itself grows by 2.
@@ -24,11 +38,10 @@ public:
     // The colour of the current point; then moves on to the next.
     uint32_t NextColours()
     {
-        const int32_t raw = (static_cast<int32_t>(m_s * m_s) >> m_shift) & 0xFF;
+        const uint8_t raw = uint8_t(static_cast<int32_t>(m_s * m_s) >> m_shift);
         m_s += m_step;
         m_step += 2;
-        // Raw bytes with bit 7 set are folded: XOR with 0x7F.
-        return uint32_t((raw & 0x80) ? raw ^ 0x7F : raw) << 9;
+        return kFolded.colour[raw];
     }
 
     static void Store(uint8_t* p, uint32_t colour) { std::memcpy(p, &colour, 4); }

@@ -31,6 +31,10 @@ private:
     // bits that inserting the colour into a zero pixel gives.
     void Merge(uint8_t* p, uint16_t channels) const;
 
+    // The colour's channels as InsertChannels puts them into a zero pixel,
+    // from the tables: the path without SSE2.
+    uint16_t ChannelsFromTables(uint32_t colour) const;
+
     const PixelLayout& m_layout;
     uint16_t m_nKept;
     // Whether no channel is wider than 8 bits, so that fitting a channel is
@@ -38,4 +42,7 @@ private:
     bool m_bNarrowChannels;
     bool m_bSse2;
     uint16_t m_channels[kMaxColours];
+    // Without SSE2: each 8-bit value of red, green and blue fitted to its
+    // channel and moved into place, so that a colour takes three loads.
+    uint16_t m_red[256], m_green[256], m_blue[256];
 };

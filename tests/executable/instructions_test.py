@@ -37,8 +37,10 @@ SSE_MNEMONICS = {
     "sfence", "lfence", "mfence", "prefetchnta", "prefetcht0", "prefetcht1", "prefetcht2", "prefetchw",
     "movnti", "ldmxcsr", "stmxcsr", "clflush", "maskmovq", "movntq",
 }
+# (tzcnt is left out: compilers write it for bsf, which older processors
+# run it as, the prefix ignored.)
 LATER_MNEMONICS = {
-    "popcnt", "lzcnt", "tzcnt", "movbe", "andn", "bextr", "blsi", "blsmsk", "blsr", "bzhi", "pdep", "pext",
+    "popcnt", "lzcnt", "movbe", "andn", "bextr", "blsi", "blsmsk", "blsr", "bzhi", "pdep", "pext",
     "rorx", "sarx", "shlx", "shrx", "crc32", "adcx", "adox",
 }
 
