@@ -3,9 +3,9 @@
 // that includes this instantiates them with its own Points class (one point
 // to a step on the base path, four with SSE2, eight with AVX2), which lives
 // in that file's anonymous namespace, so that each instruction set's code
-// stays in the file compiled for it. Points gives kRun, a vector type Colours, NextColours(),
-// and the static Store(p, colours) and Mirrored(colours), the colours in
-// the opposite order.
+// stays in the file compiled for it. Points gives kRun, a type Colours (a
+// vector, or one word on the base path), NextColours(), and the static
+// Store(p, colours) and Mirrored(colours), the colours in the opposite order.
 #include <cstdint>
 
 #include "ringcolour.h"
