@@ -26,9 +26,9 @@ TEST(ProcessorCacheBytes, LieBetweenTheSystemsLastLevelAndItWithTheL2)
 // any other.
 using Leaves = std::map<std::pair<uint32_t, uint32_t>, CpuidRegisters>;
 
-// Real machines' leaves, as their registers read, and the L2 and last level
-// that their caches hold.
-TEST(CacheBytesFromCpuid, AddTheL2AndTheLastLevelOfRealMachines)
+// Real machines' leaves, as their registers read, and the cache past L1 that
+// they hold: the L2 and the last level, or the L2 alone where it is the last.
+TEST(CacheBytesFromCpuid, CountTheCachesPastL1OfRealMachines)
 {
     struct Machine {
         const char* what;
@@ -46,6 +46,15 @@ TEST(CacheBytesFromCpuid, AddTheL2AndTheLastLevelOfRealMachines)
           {{0x80000000, 0}, {0x80000008, 0x00000000, 0x00000000, 0x00000000}},
           {{0x80000006, 0}, {0x00000000, 0x00000000, 0x01006040, 0x00000000}}},
          256 * 1024 + 12 * 1024 * 1024},
+        {"Intel Core 2 Duo E8400: leaf 4 gives L1d, L1i and L2 6 MiB (24 ways, 4096 sets), the last "
+         "level; 0x80000006 the L2",
+         {{{0x00000000, 0}, {0x0000000d, 0x756e6547, 0x6c65746e, 0x49656e69}},
+          {{0x00000004, 0}, {0x04000121, 0x01c0003f, 0x0000003f, 0x00000001}},
+          {{0x00000004, 1}, {0x04000122, 0x01c0003f, 0x0000003f, 0x00000001}},
+          {{0x00000004, 2}, {0x04004143, 0x05c0003f, 0x00000fff, 0x00000001}},
+          {{0x80000000, 0}, {0x80000008, 0x00000000, 0x00000000, 0x00000000}},
+          {{0x80000006, 0}, {0x00000000, 0x00000000, 0x18008040, 0x00000000}}},
+         6 * 1024 * 1024},
         {"AMD Ryzen 7 5800X: leaf 4 empty; 0x8000001D gives L2 512 KiB (8 ways, 1024 sets) and L3 "
          "32 MiB (16 ways, 32768 sets), and 0x80000006 the same",
          {{{0x00000000, 0}, {0x00000010, 0x68747541, 0x444d4163, 0x69746e65}},

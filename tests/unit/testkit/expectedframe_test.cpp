@@ -79,7 +79,8 @@ TEST(ExpectedFrame, ATextOfKnownPixelsIsComparedPixelForPixel)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
-        EXPECT_EQ(c.bDiffers, !expected.DifferencesIn(*c.pShown).empty());
+        const std::string differences = expected.DifferencesIn(*c.pShown);
+        EXPECT_EQ(c.bDiffers, !differences.empty()) << differences;
     }
 }
 
