@@ -5,8 +5,9 @@
 
 // What the main dialog prints over its rings, and where: the time that the
 // frame's pixel work took, yellow on black, from (20, 20) of the client area.
-// The program draws it from these values, and the tests and benchmarks that
-// build or time a frame read them from here.
+// The program draws it from these values, and so does the frame benchmark.
+// The tests judge a frame by facts of their own (tests/support/framefacts.h);
+// one test holds these values against them.
 
 const int kFrameTextX = 20;
 const int kFrameTextY = 20;

@@ -1,11 +1,6 @@
 #include "velmora.h"
 
-#include "aboutdlg.h"
 #include "velmoradlg.h"
-
-BEGIN_MESSAGE_MAP(CVelmoraApp, CWinApp)
-    ON_COMMAND(ID_HELP, &CVelmoraApp::OnHelp)
-END_MESSAGE_MAP()
 
 CVelmoraApp::CVelmoraApp() = default;
 
@@ -25,14 +20,6 @@ BOOL CVelmoraApp::InitInstance()
 
     // FALSE: no message loop of our own; the application ends here.
     return FALSE;
-}
-
-// Called for the help command, which F1 gives: the program carries no help
-// file, and its About box is what it has to tell.
-void CVelmoraApp::OnHelp()
-{
-    CAboutDlg dlgAbout;
-    dlgAbout.DoModal();
 }
 
 // The one application object.

@@ -8,9 +8,4 @@ public:
     ~CVelmoraApp() override;
 
     BOOL InitInstance() override;
-
-protected:
-    void OnHelp();
-
-    DECLARE_MESSAGE_MAP()
 };

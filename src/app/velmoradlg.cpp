@@ -21,6 +21,7 @@ BEGIN_MESSAGE_MAP(CVelmoraDlg, CDirectXDialog)
     ON_WM_QUERYDRAGICON(&CVelmoraDlg::OnQueryDragIcon)
     ON_WM_MOUSEWHEEL(&CVelmoraDlg::OnMouseWheel)
     ON_WM_CONTEXTMENU(&CVelmoraDlg::OnContextMenu)
+    ON_COMMAND(ID_HELP, &CVelmoraDlg::OnHelp)
 END_MESSAGE_MAP()
 
 CVelmoraDlg::CVelmoraDlg(CWnd* pParent)
@@ -136,12 +137,18 @@ void CVelmoraDlg::OnPaint()
 void CVelmoraDlg::OnSysCommand(UINT nID, LPARAM lParam)
 {
     // The platform keeps the low four bits of a system command for itself.
-    if ((nID & 0xFFF0) == IDM_ABOUTBOX) {
-        CAboutDlg dlgAbout;
-        dlgAbout.DoModal();
-    } else {
+    if ((nID & 0xFFF0) == IDM_ABOUTBOX)
+        OnHelp();
+    else
         CDirectXDialog::OnSysCommand(nID, lParam);
-    }
+}
+
+// Called for the help command, which F1 gives, and for the About entry: the
+// program carries no help file, and its About box is what it has to tell.
+void CVelmoraDlg::OnHelp()
+{
+    CAboutDlg dlgAbout;
+    dlgAbout.DoModal();
 }
 
 // Called when the user drags the minimised window.

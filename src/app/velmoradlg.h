@@ -28,6 +28,7 @@ protected:
     HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
     void OnContextMenu(HWND hWnd, POINT pos);
+    void OnHelp();
 
     DECLARE_MESSAGE_MAP()
 

@@ -47,11 +47,6 @@ BOOL CWinApp::Enable3dControls()
     return TRUE;
 }
 
-// Called for the help command: the program carries no help content to show.
-void CWinApp::OnHelp()
-{
-}
-
 CWinApp* AfxGetApp()
 {
     return g_pApp;

@@ -26,9 +26,6 @@ public:
 
     BOOL Enable3dControls();
 
-    // The help command's handler; an application's table routes ID_HELP here.
-    void OnHelp();
-
     CWnd* m_pMainWnd;
 };
 

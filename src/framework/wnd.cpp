@@ -68,68 +68,37 @@ LRESULT CWnd::Default()
                              m_current.lParam);
 }
 
-// Called for WM_ERASEBKGND.
-BOOL CWnd::OnEraseBkgnd(HDC /*hDC*/)
-{
-    return static_cast<BOOL>(Default());
-}
-
-// Called for WM_PAINT.
 void CWnd::OnPaint()
 {
     Default();
 }
 
-// Called for WM_SIZE.
 void CWnd::OnSize(UINT /*nType*/, int /*cx*/, int /*cy*/)
 {
     Default();
 }
 
-// Called for WM_MOVE.
 void CWnd::OnMove(int /*x*/, int /*y*/)
 {
     Default();
 }
 
-// Called for WM_DESTROY.
 void CWnd::OnDestroy()
 {
     Default();
 }
 
-// Called for WM_DISPLAYCHANGE.
 void CWnd::OnDisplayChange(UINT /*nImageDepth*/, int /*cxScreen*/, int /*cyScreen*/)
 {
     Default();
 }
 
-// Called for WM_SYSCOMMAND.
 void CWnd::OnSysCommand(UINT /*nID*/, LPARAM /*lParam*/)
 {
     Default();
 }
 
-// Called for WM_QUERYDRAGICON.
-HCURSOR CWnd::OnQueryDragIcon()
-{
-    return reinterpret_cast<HCURSOR>(Default());
-}
-
-// Called for WM_MOUSEWHEEL.
 BOOL CWnd::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, POINT /*pt*/)
-{
-    return static_cast<BOOL>(Default());
-}
-
-// Called for WM_CONTEXTMENU.
-void CWnd::OnContextMenu(HWND /*hWnd*/, POINT /*pos*/)
-{
-    Default();
-}
-
-// Called for WM_HELP.
-BOOL CWnd::OnHelpInfo(HELPINFO* /*pHelpInfo*/)
 {
     return static_cast<BOOL>(Default());
 }

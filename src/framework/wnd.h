@@ -33,18 +33,15 @@ protected:
     // The platform's default handling of the message being dispatched now.
     LRESULT Default();
 
-    // Default handlers: each runs the platform's default handling.
-    BOOL OnEraseBkgnd(HDC hDC);
+    // Default handlers, for a derived class's handler to pass its message on:
+    // each runs the platform's default handling.
     void OnPaint();
     void OnSize(UINT nType, int cx, int cy);
     void OnMove(int x, int y);
     void OnDestroy();
     void OnDisplayChange(UINT nImageDepth, int cxScreen, int cyScreen);
     void OnSysCommand(UINT nID, LPARAM lParam);
-    HCURSOR OnQueryDragIcon();
     BOOL OnMouseWheel(UINT nFlags, short zDelta, POINT pt);
-    void OnContextMenu(HWND hWnd, POINT pos);
-    BOOL OnHelpInfo(HELPINFO* pHelpInfo);
 
     // Binds hWnd to this object until the window is destroyed.
     void BindWindow(HWND hWnd);

@@ -8,24 +8,28 @@ struct CacheLevels {
     uint64_t level2 = 0, level3 = 0;
 };
 
+bool HasLeaf(const CpuidQuery& cpuid, uint32_t leaf)
+{
+    return cpuid(leaf & 0x80000000u, 0).eax >= leaf;
+}
+
 // The data and unified caches of a deterministic cache leaf: one subleaf a
 // cache, ended by a subleaf of type 0.
-CacheLevels DeterministicLeaf(unsigned leaf)
+CacheLevels DeterministicLeaf(const CpuidQuery& cpuid, uint32_t leaf)
 {
     CacheLevels levels;
-    if (__get_cpuid_max(leaf & 0x80000000u, nullptr) < leaf)
+    if (!HasLeaf(cpuid, leaf))
         return levels;
-    for (unsigned sub = 0; sub < 16; ++sub) {
-        unsigned eax, ebx, ecx, edx;
-        __cpuid_count(leaf, sub, eax, ebx, ecx, edx);
-        const unsigned type = eax & 0x1F;  // 1 data, 2 instruction, 3 unified
+    for (uint32_t sub = 0; sub < 16; ++sub) {
+        const CpuidRegisters r = cpuid(leaf, sub);
+        const unsigned type = r.eax & 0x1F;  // 1 data, 2 instruction, 3 unified
         if (type == 0)
             break;
         if (type == 2)
             continue;
-        const uint64_t ways = (ebx >> 22) + 1, partitions = ((ebx >> 12) & 0x3FF) + 1, line = (ebx & 0xFFF) + 1;
-        const uint64_t bytes = ways * partitions * line * (uint64_t(ecx) + 1);
-        const unsigned level = (eax >> 5) & 0x7;
+        const uint64_t ways = (r.ebx >> 22) + 1, partitions = ((r.ebx >> 12) & 0x3FF) + 1, line = (r.ebx & 0xFFF) + 1;
+        const uint64_t bytes = ways * partitions * line * (uint64_t(r.ecx) + 1);
+        const unsigned level = (r.eax >> 5) & 0x7;
         if (level == 2)
             levels.level2 = bytes;
         else if (level >= 3 && bytes > levels.level3)
@@ -35,15 +39,14 @@ CacheLevels DeterministicLeaf(unsigned leaf)
 }
 
 // Leaf 0x80000006: the L2 in KiB, and on AMD the L3 in units of 512 KiB.
-CacheLevels ExtendedLeaf()
+CacheLevels ExtendedLeaf(const CpuidQuery& cpuid)
 {
     CacheLevels levels;
-    if (__get_cpuid_max(0x80000000u, nullptr) < 0x80000006u)
+    if (!HasLeaf(cpuid, 0x80000006u))
         return levels;
-    unsigned eax, ebx, ecx, edx;
-    __cpuid(0x80000006u, eax, ebx, ecx, edx);
-    levels.level2 = uint64_t(ecx >> 16) * 1024;
-    levels.level3 = uint64_t(edx >> 18) * 512 * 1024;
+    const CpuidRegisters r = cpuid(0x80000006u, 0);
+    levels.level2 = uint64_t(r.ecx >> 16) * 1024;
+    levels.level3 = uint64_t(r.edx >> 18) * 512 * 1024;
     return levels;
 }
 
@@ -58,9 +61,18 @@ uint64_t Smaller(uint64_t a, uint64_t b)
 
 uint64_t ProcessorCacheBytes()
 {
-    CacheLevels deterministic = DeterministicLeaf(4);
+    return CacheBytesFromCpuid([](uint32_t leaf, uint32_t subleaf) {
+        unsigned eax, ebx, ecx, edx;
+        __cpuid_count(leaf, subleaf, eax, ebx, ecx, edx);
+        return CpuidRegisters{eax, ebx, ecx, edx};
+    });
+}
+
+uint64_t CacheBytesFromCpuid(const CpuidQuery& cpuid)
+{
+    CacheLevels deterministic = DeterministicLeaf(cpuid, 4);
     if (deterministic.level2 == 0 && deterministic.level3 == 0)
-        deterministic = DeterministicLeaf(0x8000001Du);
-    const CacheLevels extended = ExtendedLeaf();
+        deterministic = DeterministicLeaf(cpuid, 0x8000001Du);
+    const CacheLevels extended = ExtendedLeaf(cpuid);
     return Smaller(deterministic.level2, extended.level2) + Smaller(deterministic.level3, extended.level3);
 }

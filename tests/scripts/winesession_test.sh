@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
 # scripts/wine-session: a session ends, its Xvfb and wine server with it, on
 # its stop, and also when the program that started it (ctest) is killed
-# before the stop could run. A session whose Xvfb hangs without ever taking a
-# connection fails to start within seconds, with Xvfb's words, and leaves
-# nothing behind.
+# before the stop could run; a stop from another caller leaves it running. A
+# session whose Xvfb hangs without ever taking a connection fails to start
+# within seconds, with Xvfb's words, and leaves nothing behind.
 . "$(dirname "$0")/scripttest.sh"
 
 make_fake_xvfb "$work/bin"
@@ -26,6 +26,12 @@ for ending in stop killed; do
   done
 
   if [ $ending = stop ]; then
+    # This shell did not start the session: its stop leaves it to the starter.
+    env -u DISPLAY "$root/scripts/wine-session" stop >"$work/other-stop" 2>&1 \
+      || fail "a second caller's stop failed: $(cat "$work/other-stop")"
+    for pid in $(awk '/Xvfb|wineserver/ {print $1}' <<<"$running"); do
+      ended "$pid" >/dev/null && fail "a second caller's stop ended the session's $(grep "^$pid " <<<"$running")"
+    done
     # A stop that waits for anything of its own takes seconds, not half a minute.
     kill -USR1 $starter
     wait_until 10 "the session's stop to end it and its starter" nothing_left "$tag"

@@ -49,22 +49,6 @@ TEST_F(VelmoraAppTest, InitInstanceRunsTheMainDialogAndEndsTheApplication)
     EXPECT_TRUE(boxes.Seen().empty());
 }
 
-TEST_F(VelmoraAppTest, HelpCommandGoesToTheApplicationWhichOpensTheAboutBox)
-{
-    std::wstring caption;
-    // Runs inside the About box's loop; without a main window it has no owner.
-    CModalTask about([&] {
-        const HWND hAbout = FindOwnedDialog(nullptr);
-        caption = WindowText(hAbout);
-        ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
-    });
-    LRESULT lResult = -1;
-    EXPECT_TRUE(theApp.OnWndMsg(WM_COMMAND, ID_HELP, 0, &lResult));
-    EXPECT_TRUE(about.HasRun());
-    EXPECT_EQ(L"Info \u00fcber Velmora", caption);
-    EXPECT_FALSE(theApp.OnWndMsg(WM_COMMAND, ID_HELP + 1, 0, &lResult));
-}
-
 // F1 makes WM_HELP, which the main dialog turns into the help command: the
 // program's help is its About box. F1 there opens no second box over it.
 TEST_F(VelmoraAppTest, HelpInTheMainDialogOpensTheAboutBoxAndHelpThereNoOther)

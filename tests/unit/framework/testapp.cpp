@@ -25,5 +25,4 @@ BOOL CTestApp::InitInstance()
 void CTestApp::OnHelp()
 {
     ++m_nHelpCalls;
-    CWinApp::OnHelp();
 }

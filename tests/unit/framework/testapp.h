@@ -4,7 +4,7 @@
 #include "winapp.h"
 
 // The test executable's application object: InitInstance does what a test
-// asks, and the help command is counted on its way to CWinApp::OnHelp.
+// asks, and the help command, which the application's table takes, is counted.
 class CTestApp : public CWinApp {
 public:
     CTestApp();

@@ -4,7 +4,6 @@
 #include <string>
 
 #include "expectedframe.h"
-#include "framefacts.h"
 
 using ::testing::HasSubstr;
 
@@ -48,6 +47,43 @@ TEST(ExpectedFrame, RingsHoldThePatternsValueAtEachPixel)
     }
 }
 
+// A text whose pixels are known is part of the frame, at (20, 20) of the
+// client area where users see it: a frame that shows it elsewhere, or with
+// any pixel of it otherwise, differs.
+TEST(ExpectedFrame, ATextOfKnownPixelsIsComparedPixelForPixel)
+{
+    const DDPIXELFORMAT pf = Rgb888Format();
+    Picture text(12, 8, pf);
+    text.Fill(RECT{2, 1, 4, 7}, 0xFFFF00);
+    ExpectedFrame expected(SIZE{100, 50}, pf);
+    expected.PutText(text);
+
+    Picture atItsPlace(100, 50, pf);
+    atItsPlace.Put(text, 20, 20);
+    Picture oneGlyphPixelOff = atItsPlace;
+    oneGlyphPixelOff.SetPixel(23, 26, 0x808000);
+    Picture oneToTheRight(100, 50, pf);
+    oneToTheRight.Put(text, 21, 20);
+    Picture oneDown(100, 50, pf);
+    oneDown.Put(text, 20, 21);
+    struct Case {
+        const char* what;
+        const Picture* pShown;
+        bool bDiffers;
+    };
+    const Case cases[] = {
+        {"the text at (20, 20)", &atItsPlace, false},
+        {"one of its pixels another colour", &oneGlyphPixelOff, true},
+        {"the text one pixel to the right", &oneToTheRight, true},
+        {"the text one pixel down", &oneDown, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const std::string differences = expected.DifferencesIn(*c.pShown);
+        EXPECT_EQ(c.bDiffers, !differences.empty()) << differences;
+    }
+}
+
 // Where a text's pixels are not known, its place must show text on black,
 // and some of its colour where every text begins, if that is shown whole.
 TEST(ExpectedFrame, ATextOfUnknownPixelsIsJudgedInItsOwnRectangle)
@@ -56,8 +92,8 @@ TEST(ExpectedFrame, ATextOfUnknownPixelsIsJudgedInItsOwnRectangle)
     ExpectedFrame expected(SIZE{300, 80}, pf);
     expected.ExpectPrintedText();
     const RECT text = expected.TextRect();
-    ASSERT_EQ(kTextLeft, text.left);
-    ASSERT_EQ(kTextTop, text.top);
+    ASSERT_EQ(20, text.left);
+    ASSERT_EQ(20, text.top);
     ASSERT_GT(text.right - text.left, 40);
     const uint32_t yellow = 0xFFFF00, green = 0x00FF00;
 

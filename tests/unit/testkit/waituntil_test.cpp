@@ -27,7 +27,8 @@ TEST(WaitUntil, FailsAtItsLimitWithWhatItWaitedForAndSaw)
 
 // Only a look after the wait decides, so that a wait that ended without its
 // condition can never pass: a frame that never shows fails with its
-// differences, one that shows at the last look passes.
+// differences, one that shows at the last look passes, and one that differs
+// again after the wait has seen it fails.
 TEST(WaitUntilNoDifferences, DecidesByALookAfterTheWait)
 {
     EXPECT_THAT(WaitUntilNoDifferences("the frame", [] { return std::string("3 pixels differ"); }, 100),
@@ -37,6 +38,11 @@ TEST(WaitUntilNoDifferences, DecidesByALookAfterTheWait)
     EXPECT_EQ("", WaitUntilNoDifferences("the frame", [&] {
         return ++nLooks < 3 ? std::string("not yet") : std::string();
     }));
+
+    nLooks = 0;
+    EXPECT_THAT(WaitUntilNoDifferences("the frame", [&] {
+        return ++nLooks == 1 ? std::string() : std::string("1 pixel differs");
+    }), AllOf(HasSubstr("the frame"), HasSubstr("1 pixel differs")));
 }
 
 } // namespace
