@@ -1,9 +1,49 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
+#include <thread>
 #include <vector>
 
 #include "modaltask.h"
 #include "probedlg.h"
+
+namespace {
+
+// Sends the message from a thread of its own, as another program does, and
+// handles this thread's incoming sent messages until it has been answered
+// (at most 5 s).
+void SendFromAnotherThread(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    std::atomic<bool> answered(false);
+    std::thread sender([&] {
+        ::SendMessageW(hWnd, message, wParam, lParam);
+        answered = true;
+    });
+    const DWORD dwStart = ::GetTickCount();
+    while (!answered && ::GetTickCount() - dwStart < 5000) {
+        ::MsgWaitForMultipleObjects(0, nullptr, FALSE, 50, QS_SENDMESSAGE);
+        MSG msg;
+        ::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE | PM_QS_SENDMESSAGE);
+    }
+    if (answered) {
+        sender.join();
+    } else {
+        ADD_FAILURE() << "message " << message << " not answered within 5 s";
+        sender.detach();
+    }
+}
+
+void PostAndDispatch(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam)
+{
+    ::PostMessageW(hWnd, message, wParam, lParam);
+    MSG msg;
+    while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+    }
+}
+
+} // namespace
 
 TEST(Dialog, ModalRunEndsOnEnterEscapeAndClose)
 {
@@ -101,4 +141,39 @@ TEST(Dialog, AWmInitDialogDuringTheInitialisationDoesNotInitialiseAgain)
     };
     RunModal(dlg, [&] { dlg.EndDialog(IDCANCEL); });
     EXPECT_EQ(std::vector<BOOL>{FALSE}, dlg.m_exchanges);
+}
+
+// Any program can send a running dialog WM_DESTROY, WM_NCDESTROY and then
+// WM_INITDIALOG with any lParam. None of them binds the window anew or ends
+// its binding: the dialog goes on taking its messages and ends as usual.
+TEST(Dialog, StaysBoundThroughDestroyAndInitMessagesFromOutside)
+{
+    const struct {
+        const char* how;
+        void (*deliver)(HWND, UINT, WPARAM, LPARAM);
+    } ways[] = {
+        { "sent from another thread", &SendFromAnotherThread },
+        { "posted", &PostAndDispatch },
+    };
+    for (const auto& way : ways) {
+        CProbeDlg dlg;
+        CProbeDlg decoy;  // what a foreign lParam may happen to point at
+        RunModal(dlg, [&] {
+            const HWND hWnd = dlg.m_hWnd;
+            way.deliver(hWnd, WM_DESTROY, 0, 0);
+            way.deliver(hWnd, WM_NCDESTROY, 0, 0);
+            for (LPARAM lParam : { reinterpret_cast<LPARAM>(&decoy), LPARAM(6) })
+                PostAndDispatch(hWnd, WM_INITDIALOG, 0, lParam);
+
+            EXPECT_EQ(&dlg, CWnd::FromHandlePermanent(hWnd)) << way.how;
+            EXPECT_EQ(hWnd, dlg.GetSafeHwnd()) << way.how;
+            EXPECT_EQ(nullptr, decoy.GetSafeHwnd()) << way.how;
+            EXPECT_EQ(0, dlg.m_nDestroys) << way.how;
+            dlg.SendMessage(WM_COMMAND, IDC_FIRST);
+            EXPECT_EQ(std::vector<UINT>{IDC_FIRST}, dlg.m_commands) << way.how;
+            ::PostMessageW(hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+        });
+        EXPECT_EQ(1, dlg.m_nDestroys) << way.how;
+        EXPECT_EQ(nullptr, dlg.GetSafeHwnd()) << way.how;
+    }
 }
