@@ -48,6 +48,28 @@ POINT CaptionButton(HWND hWnd, LRESULT button)
     return POINT{-1, -1};
 }
 
+struct OwnedDialogSearch {
+    HWND hOwner;
+    HWND hFound;
+};
+
+BOOL CALLBACK FindOwnedDialogOf(HWND hWnd, LPARAM lParam)
+{
+    OwnedDialogSearch& search = *reinterpret_cast<OwnedDialogSearch*>(lParam);
+    if (::GetWindow(hWnd, GW_OWNER) == search.hOwner && ::IsWindowVisible(hWnd) && ClassName(hWnd) == L"#32770")
+        search.hFound = hWnd;
+    return !search.hFound;
+}
+
+// A visible dialog window that hOwner owns (a message box, the About box), or null.
+HWND OwnedDialog(HWND hOwner)
+{
+    OwnedDialogSearch search = {hOwner, nullptr};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(hOwner, nullptr), &FindOwnedDialogOf,
+                        reinterpret_cast<LPARAM>(&search));
+    return search.hFound;
+}
+
 TEST(Display, HasTheFormatOfTheDepthTheTestIsNamedFor)
 {
     const char* depth = std::getenv("VELMORA_XVFB_DEPTH");
@@ -108,6 +130,35 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     ASSERT_EQ("", WaitForWindowState(hMain, "the window maximised", [&] { return ::IsZoomed(hMain) != FALSE; }));
     EXPECT_GT(ClientSize(hMain).cx, 640);
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
+}
+
+// A client area whose back buffer's memory the 32-bit process cannot have
+// (4 GB at 32 bits a pixel, 2 GB at 16): the set-up fails with its one box,
+// the window paints nothing, and the next size change draws again.
+TEST_F(VelmoraTest, AClientTooLargeForTheMemoryFailsTheSetUpOnceAndTheNextSizeDrawsAgain)
+{
+    ::PostMessageW(hMain, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ASSERT_EQ("", WaitForWindowState(hMain, "the window maximised", [&] { return ::IsZoomed(hMain) != FALSE; }));
+    // Past the largest size the system gives a window: only a program that
+    // skips WM_WINDOWPOSCHANGING reaches it. Posted, since the box is shown
+    // inside the size change.
+    ::SetWindowPos(hMain, nullptr, 0, 0, 32000, 32000,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING | SWP_ASYNCWINDOWPOS);
+
+    HWND hBox = nullptr;
+    ASSERT_EQ("", WaitForWindowState(hMain, "a message box over the window",
+                                     [&] { return (hBox = OwnedDialog(hMain)) != nullptr; }));
+    EXPECT_EQ(L"Failed initializing DirectDraw", MessageBoxText(hBox));
+    EXPECT_GT(ClientSize(hMain).cx, 20000);
+    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_EQ("", WaitForWindowState(hBox, "the box closed", [&] { return !::IsWindow(hBox); }));
+    // Painted, and not asked to paint again and again; no second box.
+    EXPECT_EQ("", WaitForWindowState(hMain, "no part of the window left to paint",
+                                     [&] { return !::GetUpdateRect(hMain, nullptr, FALSE); }));
+    EXPECT_EQ(nullptr, OwnedDialog(hMain));
+
+    ASSERT_EQ("", velmora.ResizeClient(400, 300));
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
 }
 
 // A client area narrower than the timing text's surface, which is sized for

@@ -185,6 +185,10 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
         {"primary surface",
          [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_GENERIC, 1, FakeDDraw::kForever); },
          {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
+        // A back buffer made without its memory, which cannot be had.
+        {"back buffer's memory",
+         [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::Lock", kOutOfMemory, 1, FakeDDraw::kForever); },
+         {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
         // The third surface of each set-up is the work surface.
         {"work surface",
          [&](FakeDDraw& f) { f.Fail(kCreateSurface, kOutOfMemory, 3, 1); f.Fail(kCreateSurface, kOutOfMemory, 6, 1); },
@@ -223,7 +227,8 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
 TEST_F(DirectXDialogTest, AfterAFailedSetUpTheNextSizeChangeSetsUpAndDraws)
 {
     const char* const steps[] = {"DirectDrawCreateEx", "IDirectDraw7::SetCooperativeLevel",
-                                 "IDirectDraw7::CreateClipper", "IDirectDrawSurface7::SetClipper"};
+                                 "IDirectDrawSurface7::Lock", "IDirectDraw7::CreateClipper",
+                                 "IDirectDrawSurface7::SetClipper"};
     for (const char* step : steps) {
         SCOPED_TRACE(step);
         fake.Reset();
