@@ -48,28 +48,6 @@ POINT CaptionButton(HWND hWnd, LRESULT button)
     return POINT{-1, -1};
 }
 
-struct OwnedDialogSearch {
-    HWND hOwner;
-    HWND hFound;
-};
-
-BOOL CALLBACK FindOwnedDialogOf(HWND hWnd, LPARAM lParam)
-{
-    OwnedDialogSearch& search = *reinterpret_cast<OwnedDialogSearch*>(lParam);
-    if (::GetWindow(hWnd, GW_OWNER) == search.hOwner && ::IsWindowVisible(hWnd) && ClassName(hWnd) == L"#32770")
-        search.hFound = hWnd;
-    return !search.hFound;
-}
-
-// A visible dialog window that hOwner owns (a message box, the About box), or null.
-HWND OwnedDialog(HWND hOwner)
-{
-    OwnedDialogSearch search = {hOwner, nullptr};
-    ::EnumThreadWindows(::GetWindowThreadProcessId(hOwner, nullptr), &FindOwnedDialogOf,
-                        reinterpret_cast<LPARAM>(&search));
-    return search.hFound;
-}
-
 TEST(Display, HasTheFormatOfTheDepthTheTestIsNamedFor)
 {
     const char* depth = std::getenv("VELMORA_XVFB_DEPTH");
@@ -146,8 +124,11 @@ TEST_F(VelmoraTest, AClientTooLargeForTheMemoryFailsTheSetUpOnceAndTheNextSizeDr
                    SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING | SWP_ASYNCWINDOWPOS);
 
     HWND hBox = nullptr;
-    ASSERT_EQ("", WaitForWindowState(hMain, "a message box over the window",
-                                     [&] { return (hBox = OwnedDialog(hMain)) != nullptr; }));
+    ASSERT_EQ("", WaitForWindowState(hMain, "a message box over the window", [&] {
+        const std::vector<HWND> over = velmora.WindowsOverTheMainWindow();
+        hBox = over.empty() ? nullptr : over.front();
+        return hBox != nullptr;
+    }));
     EXPECT_EQ(L"Failed initializing DirectDraw", MessageBoxText(hBox));
     EXPECT_GT(ClientSize(hMain).cx, 20000);
     ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
@@ -155,7 +136,7 @@ TEST_F(VelmoraTest, AClientTooLargeForTheMemoryFailsTheSetUpOnceAndTheNextSizeDr
     // Painted, and not asked to paint again and again; no second box.
     EXPECT_EQ("", WaitForWindowState(hMain, "no part of the window left to paint",
                                      [&] { return !::GetUpdateRect(hMain, nullptr, FALSE); }));
-    EXPECT_EQ(nullptr, OwnedDialog(hMain));
+    EXPECT_THAT(velmora.WindowsOverTheMainWindow(), testing::IsEmpty());
 
     ASSERT_EQ("", velmora.ResizeClient(400, 300));
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
