@@ -28,11 +28,15 @@ CDialog::~CDialog() = default;
 INT_PTR CDialog::DoModal()
 {
     m_bInitialised = false;
+    // A message handled while the window is being made (one that another
+    // program sends) may run a dialog of its own: the one made here waits
+    // for its WM_INITDIALOG again once that has ended.
+    CDialog* const pOuter = t_pDialogBeingMade;
     t_pDialogBeingMade = this;
     const INT_PTR nResult = ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
                                               OwnerWindow(), &CDialog::DialogProc,
                                               reinterpret_cast<LPARAM>(this));
-    t_pDialogBeingMade = nullptr;
+    t_pDialogBeingMade = pOuter;
     return nResult;
 }
 

@@ -6,6 +6,7 @@
 
 #include "modaltask.h"
 #include "probedlg.h"
+#include "windowinfo.h"
 
 namespace {
 
@@ -176,4 +177,66 @@ TEST(Dialog, StaysBoundThroughDestroyAndInitMessagesFromOutside)
         EXPECT_EQ(1, dlg.m_nDestroys) << way.how;
         EXPECT_EQ(nullptr, dlg.GetSafeHwnd()) << way.how;
     }
+}
+
+// A message handled while a dialog's window is being made (sent by another
+// program while the making waits for the system) may run another dialog to
+// its end; both are bound to their objects and work. The system's hook on
+// the window's creation stands in for that message here.
+namespace {
+
+CProbeDlg* g_pRunOnCreation;
+HHOOK g_hCreationHook;
+
+LRESULT CALLBACK RunADialogOnCreation(int nCode, WPARAM wParam, LPARAM lParam)
+{
+    if (nCode == HCBT_CREATEWND && g_pRunOnCreation) {
+        CProbeDlg* pInner = g_pRunOnCreation;
+        g_pRunOnCreation = nullptr;
+        RunModal(*pInner, [pInner] {
+            pInner->SendMessage(WM_COMMAND, IDC_FIRST);
+            pInner->EndDialog(IDCANCEL);
+        });
+    }
+    return ::CallNextHookEx(g_hCreationHook, nCode, wParam, lParam);
+}
+
+BOOL CALLBACK EndDialogWindow(HWND hWnd, LPARAM /*lParam*/)
+{
+    if (ClassName(hWnd) == L"#32770")
+        ::EndDialog(hWnd, IDABORT);
+    return TRUE;
+}
+
+// An unbound dialog cannot be ended through its object: end the thread's
+// dialogs by their windows.
+void CALLBACK EndTheThreadsDialogs(HWND /*hWnd*/, UINT /*message*/, UINT_PTR /*nIDEvent*/, DWORD /*dwTime*/)
+{
+    ADD_FAILURE() << "a dialog still runs after 10 s: ended by its window";
+    ::EnumThreadWindows(::GetCurrentThreadId(), &EndDialogWindow, 0);
+}
+
+} // namespace
+
+TEST(Dialog, ADialogRunWhileAnotherIsBeingMadeLeavesBothBound)
+{
+    CProbeDlg outer;
+    CProbeDlg inner;
+    g_pRunOnCreation = &inner;
+    g_hCreationHook = ::SetWindowsHookExW(WH_CBT, &RunADialogOnCreation, nullptr, ::GetCurrentThreadId());
+    ASSERT_NE(nullptr, g_hCreationHook);
+
+    const UINT_PTR nBackstop = ::SetTimer(nullptr, 0, 10000, &EndTheThreadsDialogs);
+    RunModal(outer, [&] {
+        EXPECT_EQ(&outer, CWnd::FromHandlePermanent(outer.m_hWnd));
+        outer.SendMessage(WM_COMMAND, IDC_FIRST);
+        ::PostMessageW(outer.m_hWnd, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    ::KillTimer(nullptr, nBackstop);
+    ::UnhookWindowsHookEx(g_hCreationHook);
+    EXPECT_EQ(nullptr, g_pRunOnCreation);
+    EXPECT_EQ(std::vector<UINT>{IDC_FIRST}, inner.m_commands);
+    EXPECT_EQ(std::vector<UINT>{IDC_FIRST}, outer.m_commands);
+    EXPECT_EQ(1, inner.m_nDestroys);
+    EXPECT_EQ(1, outer.m_nDestroys);
 }
