@@ -202,6 +202,37 @@ TEST_F(VelmoraTest, DraggedPartlyOffTheScreenTheVisiblePartShowsEachNewFrame)
     }
 }
 
+// Dragged partly off the screen and back, the window shows the frame where
+// its client area came back, at once, with no wheel turn or resize to draw one.
+TEST_F(VelmoraTest, DraggedBackOntoTheScreenTheWholeClientShowsTheFrame)
+{
+    const RECT start = WindowRect(hMain);
+    const POINT grip = {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        const char* where;
+        POINT topLeft;  // where the window is dragged to; the pointer stays on the screen
+    } drags[] = {
+        {"off the left and top edges", {-grip.x, -grip.y}},
+        {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}},
+    };
+    ASSERT_EQ("", velmora.WaitForFrame(kStartShift));
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.where);
+        for (const POINT to : {drag.topLeft, POINT{start.left, start.top}}) {
+            const RECT rc = WindowRect(hMain);
+            const POINT from = {rc.left + grip.x, rc.top + grip.y};
+            ASSERT_EQ(HTCAPTION, HitTest(hMain, from));
+            ASSERT_EQ("", DragFromTo(hMain, from, {to.x + grip.x, to.y + grip.y}));
+            ASSERT_EQ("", WaitForWindowState(hMain, "the window at " + Text(to), [&] {
+                const RECT now = WindowRect(hMain);
+                return now.left == to.x && now.top == to.y;
+            }));
+        }
+        EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+    }
+}
+
 // Maximised, the window fills the work area as every maximised window does,
 // its borders past the edges; restored, it is back where it was.
 TEST_F(VelmoraTest, TheMaximiseBoxFillsTheWorkAreaAndTheSameBoxRestores)

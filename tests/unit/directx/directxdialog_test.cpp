@@ -535,6 +535,42 @@ TEST_F(DirectXDialogTest, MoveSendsTheNextFrameToTheNewPlace)
     });
 }
 
+// A move that brings part of the client area onto the monitors has that part
+// painted, so a frame follows with no other message; a move that brings
+// nothing into view draws none.
+TEST_F(DirectXDialogTest, OnlyAMoveThatBringsPartOfTheClientIntoViewDrawsAFrame)
+{
+    CRecordingDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        RECT start;
+        ::GetWindowRect(hWnd, &start);
+        // Wine repaints a window moved off the screen's edge itself, so those
+        // moves are not judged.
+        const int kNotJudged = -1;
+        const struct {
+            const char* what;
+            int x;
+            int nFrames;  // drawn by the move
+        } moves[] = {
+            {"within the screen", start.left + 10, 0},
+            {"partly off the left edge", -200, kNotJudged},
+            {"back by part of the way", -100, 1},
+            {"back onto the screen", start.left, 1},
+            {"on within the screen", start.left + 10, 0},
+        };
+        for (const auto& move : moves) {
+            SCOPED_TRACE(move.what);
+            const size_t nBefore = dlg.m_frames.size();
+            ::SetWindowPos(hWnd, nullptr, move.x, start.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::UpdateWindow(hWnd);
+            if (move.nFrames != kNotJudged) {
+                EXPECT_EQ(nBefore + move.nFrames, dlg.m_frames.size());
+            }
+        }
+    });
+}
+
 TEST_F(DirectXDialogTest, DestroyDeletesTheWorkSurfaceAndTheObjectReleasesTheRest)
 {
     auto dlg = std::make_unique<CRecordingDlg>();
