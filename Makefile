@@ -17,11 +17,12 @@ build-mingw32: setup
 build: build-host build-mingw32
 
 # Every test of both builds; fails when any of them fails. The Windows tests
-# start and stop their own display and wine server (a ctest fixture).
+# start and stop their own display and wine server (a ctest fixture). The long
+# run of odd messages (label fuzz) runs on its own: ctest --preset mingw32 -L fuzz.
 test: build
 	@status=0; \
 	ctest --preset host || status=1; \
-	ctest --preset mingw32 || status=1; \
+	ctest --preset mingw32 -LE fuzz || status=1; \
 	exit $$status
 
 bench: build

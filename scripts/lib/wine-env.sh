@@ -214,6 +214,9 @@ velmora_make_prefix() {
   velmora_share_files
 }
 
+# The file Wine sets a prefix up from.
+velmora_wine_inf=/usr/share/wine/wine.inf
+
 # The files that Wine never writes once it has made a prefix (its programs,
 # libraries, fonts and code pages: nine tenths of a prefix) are kept once for
 # all the project's prefixes, whatever their kind: each is a hard link to its
@@ -249,9 +252,21 @@ velmora_prefix_stamp() {
   } | sha1sum | cut -d' ' -f1
 }
 
+# Whether Wine takes the prefix's configuration as up to date. Wine keeps in
+# .update-timestamp the time of the wine.inf it last set the prefix up from;
+# on a start that finds another, it updates the prefix in place, writing its
+# programs and libraries again, through the links into build/wine-files/
+# and so into every other prefix. Such a prefix is made anew instead.
+velmora_prefix_up_to_date() {
+  local seen
+  seen=$(tr -d '\r\n' <"$WINEPREFIX/.update-timestamp" 2>/dev/null) || return 1
+  [ "$seen" = disable ] || [ "$seen" = "$(stat -c %Y "$velmora_wine_inf" 2>/dev/null)" ]
+}
+
 # Makes the prefix once; concurrent callers wait for the first. A complete
 # prefix carries the stamp of the recipe and settings above, written last; one without it
-# (half made, or made by another recipe) is made anew. Only a prefix that the
+# (half made, or made by another recipe) is made anew, and so is one that Wine
+# would update in place (velmora_prefix_up_to_date). Only a prefix that the
 # project made is removed for that: one under build/, or one that carries the
 # project's mark, which goes in before anything else does. Any other folder
 # that is not empty is left as it is, and the prefix is not used.
@@ -261,7 +276,7 @@ velmora_ensure_prefix() {
   mkdir -p "$(dirname "$WINEPREFIX")" "$velmora_root/build"
   (
     flock 9
-    [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && exit 0
+    [ "$(cat "$mark" 2>/dev/null)" = "$stamp" ] && velmora_prefix_up_to_date && exit 0
     if [ ! -f /usr/share/wine/fonts/marlett.ttf ]; then
       echo "velmora: Wine's fonts are missing (Debian's fonts-wine); run scripts/setup" >&2
       exit 1

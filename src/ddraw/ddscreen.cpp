@@ -47,6 +47,19 @@ HRESULT NewSurfaceFromDesc(IDirectDraw7* pDirectDraw, CDDSurface** ppSurface, DD
     return hr;
 }
 
+// A surface may get its memory only when it is first used (Wine's does), and
+// a fill into one whose memory cannot be had then faults inside the platform
+// on every frame. A lock makes the memory now, or says that it cannot be had.
+HRESULT TouchMemory(IDirectDrawSurface7* pSurface)
+{
+    DDSURFACEDESC2 desc = SurfaceDesc(0, 0);
+    const HRESULT hr = pSurface->Lock(nullptr, &desc, DDLOCK_WAIT, nullptr);
+    if (FAILED(hr))
+        return hr;
+    pSurface->Unlock(nullptr);
+    return desc.lpSurface ? S_OK : E_OUTOFMEMORY;
+}
+
 // Measures the text in the device context of a small surface made for it.
 HRESULT MeasureOnASurface(IDirectDraw7* pDirectDraw, HFONT hFont, const char* pszText, SIZE* pSize)
 {
@@ -197,6 +210,8 @@ HRESULT CDDScreen::OpenWindowed(HWND hWnd, DWORD dwWidth, DWORD dwHeight)
     desc.dwWidth = dwWidth;
     desc.dwHeight = dwHeight;
     if (FAILED(m_pDirectDraw->CreateSurface(&desc, &m_pBackSurface, nullptr)))
+        return E_FAIL;
+    if (FAILED(TouchMemory(m_pBackSurface)))
         return E_FAIL;
     m_dwBackWidth = dwWidth;
     m_dwBackHeight = dwHeight;

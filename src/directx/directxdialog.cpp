@@ -4,6 +4,36 @@
 #include "ringpattern.h"
 #include "systemcache.h"
 
+namespace {
+
+struct MonitorPart {
+    RECT rcClientOnScreen;
+    HRGN hRgn;  // in client coordinates
+};
+
+BOOL CALLBACK AddMonitorPart(HMONITOR /*hMonitor*/, HDC /*hdc*/, LPRECT lprcMonitor, LPARAM lParam)
+{
+    MonitorPart& part = *reinterpret_cast<MonitorPart*>(lParam);
+    RECT rc;
+    if (IntersectRect(&rc, lprcMonitor, &part.rcClientOnScreen)) {
+        OffsetRect(&rc, -part.rcClientOnScreen.left, -part.rcClientOnScreen.top);
+        HRGN hRect = CreateRectRgnIndirect(&rc);
+        CombineRgn(part.hRgn, part.hRgn, hRect, RGN_OR);
+        DeleteObject(hRect);
+    }
+    return TRUE;
+}
+
+// The part of a client area that lies on the monitors, in client coordinates.
+HRGN PartOnMonitors(const RECT& rcClientOnScreen)
+{
+    MonitorPart part = { rcClientOnScreen, CreateRectRgn(0, 0, 0, 0) };
+    EnumDisplayMonitors(nullptr, &rcClientOnScreen, &AddMonitorPart, reinterpret_cast<LPARAM>(&part));
+    return part.hRgn;
+}
+
+} // namespace
+
 BEGIN_MESSAGE_MAP(CDirectXDialog, CDialog)
     ON_WM_ERASEBKGND(&CDirectXDialog::OnEraseBkgnd)
     ON_WM_PAINT(&CDirectXDialog::OnPaint)
@@ -199,5 +229,21 @@ void CDirectXDialog::OnDestroy()
 void CDirectXDialog::OnMove(int x, int y)
 {
     CDialog::OnMove(x, y);
+    const RECT rcBefore = m_Screen.ClientRectOnScreen();
     m_Screen.RefreshWindowRect();
+    if (m_Screen.IsOpen())
+        PaintWhatCameIntoView(rcBefore, m_Screen.ClientRectOnScreen());
+}
+
+// Not every platform repaints a window drawn through DirectDraw where a move
+// brings it back onto the monitors (Wine's virtual desktop does not): the
+// part that came into view is painted, and only when there is one.
+void CDirectXDialog::PaintWhatCameIntoView(const RECT& rcBefore, const RECT& rcAfter)
+{
+    HRGN hBefore = PartOnMonitors(rcBefore);
+    HRGN hCame = PartOnMonitors(rcAfter);
+    if (CombineRgn(hCame, hCame, hBefore, RGN_DIFF) != NULLREGION)
+        InvalidateRgn(GetSafeHwnd(), hCame, FALSE);
+    DeleteObject(hCame);
+    DeleteObject(hBefore);
 }

@@ -63,6 +63,7 @@ private:
     // is told once the set-up has ended.
     enum class SetUp { kNotYet, kIdle, kRunning, kRunAgain };
 
+    void PaintWhatCameIntoView(const RECT& rcBefore, const RECT& rcAfter);
     HRESULT SetUpDirectDraw();
     // A size message or a display-mode change: free, set up anew and draw,
     // or leave it to the set-up that runs.

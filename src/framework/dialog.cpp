@@ -9,6 +9,13 @@ BEGIN_MESSAGE_MAP(CDialog, CWnd)
     ON_COMMAND(IDCANCEL, &CDialog::OnCancel)
 END_MESSAGE_MAP()
 
+namespace {
+
+// The dialog that this thread's DoModal is making, until its window is bound.
+thread_local CDialog* t_pDialogBeingMade = nullptr;
+
+} // namespace
+
 CDialog::CDialog(UINT nIDTemplate, CWnd* pParentWnd)
     : m_nIDTemplate(nIDTemplate),
       m_pParentWnd(pParentWnd),
@@ -21,9 +28,16 @@ CDialog::~CDialog() = default;
 INT_PTR CDialog::DoModal()
 {
     m_bInitialised = false;
-    return ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
-                             OwnerWindow(), &CDialog::DialogProc,
-                             reinterpret_cast<LPARAM>(this));
+    // A message handled while the window is being made (one that another
+    // program sends) may run a dialog of its own: the one made here waits
+    // for its WM_INITDIALOG again once that has ended.
+    CDialog* const pOuter = t_pDialogBeingMade;
+    t_pDialogBeingMade = this;
+    const INT_PTR nResult = ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
+                                              OwnerWindow(), &CDialog::DialogProc,
+                                              reinterpret_cast<LPARAM>(this));
+    t_pDialogBeingMade = pOuter;
+    return nResult;
 }
 
 // Called for WM_INITDIALOG. Any process can send the message again to a
@@ -92,16 +106,19 @@ HWND CDialog::OwnerWindow() const
     return nullptr;
 }
 
-// The dialog manager's procedure. WM_INITDIALOG carries the object: the window
-// is bound to it there, and from then on every message reaches the object
-// through its window procedure, whose default handling calls back here and
-// gets FALSE.
+// The dialog manager's procedure. The first WM_INITDIALOG of a window that
+// DoModal is making carries its object: the window is bound to it there, and
+// from then on every message reaches the object through its window procedure,
+// whose default handling calls back here and gets FALSE. Any other
+// WM_INITDIALOG, which any program can send with any lParam, binds nothing.
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept
 {
-    if (message != WM_INITDIALOG || FromHandlePermanent(hWnd))
+    CDialog* const pDialog = t_pDialogBeingMade;
+    if (message != WM_INITDIALOG || !pDialog || lParam != reinterpret_cast<LPARAM>(pDialog) ||
+        FromHandlePermanent(hWnd))
         return FALSE;
-    CDialog* pDialog = reinterpret_cast<CDialog*>(lParam);
+    t_pDialogBeingMade = nullptr;
     pDialog->BindWindow(hWnd);
     return pDialog->WindowProc(message, wParam, lParam);
 }

@@ -12,7 +12,9 @@ const wchar_t kObjectProperty[] = L"Velmora.CWnd";
 CWnd::CWnd()
     : m_hWnd(nullptr),
       m_pfnSuper(nullptr),
-      m_current{ WM_NULL, 0, 0 }
+      m_current{ WM_NULL, 0, 0 },
+      m_hDestructionHook(nullptr),
+      m_bDestroying(false)
 {
 }
 
@@ -106,6 +108,11 @@ BOOL CWnd::OnMouseWheel(UINT /*nFlags*/, short /*zDelta*/, POINT /*pt*/)
 void CWnd::BindWindow(HWND hWnd)
 {
     m_hWnd = hWnd;
+    m_bDestroying = false;
+    // Any program can send any window WM_DESTROY or WM_NCDESTROY. Only the
+    // thread's own DestroyWindow, which the hook announces, ends the binding.
+    m_hDestructionHook = ::SetWindowsHookExW(WH_CBT, &CWnd::DestructionHookProc, nullptr,
+                                             ::GetCurrentThreadId());
     ::SetPropW(hWnd, kObjectProperty, this);
     m_pfnSuper = reinterpret_cast<WNDPROC>(
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&CWnd::SubclassProc)));
@@ -115,6 +122,9 @@ void CWnd::UnbindWindow()
 {
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(m_pfnSuper));
     ::RemovePropW(m_hWnd, kObjectProperty);
+    if (m_hDestructionHook)
+        ::UnhookWindowsHookEx(m_hDestructionHook);
+    m_hDestructionHook = nullptr;
     m_pfnSuper = nullptr;
     m_hWnd = nullptr;
 }
@@ -126,6 +136,11 @@ CWnd* CWnd::FromHandlePermanent(HWND hWnd)
 
 LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam)
 {
+    // Outside a destruction they are another program's word only: the window
+    // and its object go on as before.
+    if ((message == WM_DESTROY || message == WM_NCDESTROY) && !m_bDestroying)
+        return 0;
+
     // A handler may cause other messages to be dispatched (a paint inside a
     // size, a modal box inside a command): each gets back its own on return.
     const Message previous = m_current;
@@ -152,4 +167,13 @@ LRESULT CALLBACK CWnd::SubclassProc(HWND hWnd, UINT message, WPARAM wParam,
     if (!pWnd)
         return ::DefWindowProcW(hWnd, message, wParam, lParam);
     return pWnd->WindowProc(message, wParam, lParam);
+}
+
+LRESULT CALLBACK CWnd::DestructionHookProc(int nCode, WPARAM wParam, LPARAM lParam) noexcept
+{
+    if (nCode == HCBT_DESTROYWND) {
+        if (CWnd* pWnd = FromHandlePermanent(reinterpret_cast<HWND>(wParam)))
+            pWnd->m_bDestroying = true;
+    }
+    return ::CallNextHookEx(nullptr, nCode, wParam, lParam);
 }

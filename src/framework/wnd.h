@@ -57,9 +57,12 @@ private:
 
     static LRESULT CALLBACK SubclassProc(HWND hWnd, UINT message, WPARAM wParam,
                                          LPARAM lParam) noexcept;
+    static LRESULT CALLBACK DestructionHookProc(int nCode, WPARAM wParam, LPARAM lParam) noexcept;
     void UnbindWindow();
 
     WNDPROC m_pfnSuper;  // the window's original procedure
     Message m_current;   // the message being dispatched, for Default()
+    HHOOK m_hDestructionHook;  // tells when the bound window is really destroyed
+    bool m_bDestroying;        // DestroyWindow runs for the bound window
     CMenu m_menuSystem;
 };

@@ -110,6 +110,38 @@ TEST_F(VelmoraTest, ResizingRedrawsAtTheNewClientSizeKeepingTheShift)
     EXPECT_EQ("", velmora.WaitForFrame(kStartShift - 1));
 }
 
+// A client area whose back buffer's memory the 32-bit process cannot have
+// (4 GB at 32 bits a pixel, 2 GB at 16): the set-up fails with its one box,
+// the window paints nothing, and the next size change draws again.
+TEST_F(VelmoraTest, AClientTooLargeForTheMemoryFailsTheSetUpOnceAndTheNextSizeDrawsAgain)
+{
+    ::PostMessageW(hMain, WM_SYSCOMMAND, SC_MAXIMIZE, 0);
+    ASSERT_EQ("", WaitForWindowState(hMain, "the window maximised", [&] { return ::IsZoomed(hMain) != FALSE; }));
+    // Past the largest size the system gives a window: only a program that
+    // skips WM_WINDOWPOSCHANGING reaches it. Posted, since the box is shown
+    // inside the size change.
+    ::SetWindowPos(hMain, nullptr, 0, 0, 32000, 32000,
+                   SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOSENDCHANGING | SWP_ASYNCWINDOWPOS);
+
+    HWND hBox = nullptr;
+    ASSERT_EQ("", WaitForWindowState(hMain, "a message box over the window", [&] {
+        const std::vector<HWND> over = velmora.WindowsOverTheMainWindow();
+        hBox = over.empty() ? nullptr : over.front();
+        return hBox != nullptr;
+    }));
+    EXPECT_EQ(L"Failed initializing DirectDraw", MessageBoxText(hBox));
+    EXPECT_GT(ClientSize(hMain).cx, 20000);
+    ::PostMessageW(hBox, WM_COMMAND, IDOK, 0);
+    ASSERT_EQ("", WaitForWindowState(hBox, "the box closed", [&] { return !::IsWindow(hBox); }));
+    // Painted, and not asked to paint again and again; no second box.
+    EXPECT_EQ("", WaitForWindowState(hMain, "no part of the window left to paint",
+                                     [&] { return !::GetUpdateRect(hMain, nullptr, FALSE); }));
+    EXPECT_THAT(velmora.WindowsOverTheMainWindow(), testing::IsEmpty());
+
+    ASSERT_EQ("", velmora.ResizeClient(400, 300));
+    EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
+}
+
 // A client area narrower than the timing text's surface, which is sized for
 // the widest time, still shows the text from its start, cut at the right edge.
 TEST_F(VelmoraTest, AClientNarrowerThanTheTextSurfaceShowsTheStartOfTheText)
@@ -167,6 +199,37 @@ TEST_F(VelmoraTest, DraggedPartlyOffTheScreenTheVisiblePartShowsEachNewFrame)
 
         ASSERT_EQ("", TurnWheelAt(velmora.OverClient(), -1));
         EXPECT_EQ("", velmora.WaitForFrame(--shift));
+    }
+}
+
+// Dragged partly off the screen and back, the window shows the frame where
+// its client area came back, at once, with no wheel turn or resize to draw one.
+TEST_F(VelmoraTest, DraggedBackOntoTheScreenTheWholeClientShowsTheFrame)
+{
+    const RECT start = WindowRect(hMain);
+    const POINT grip = {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    const struct {
+        const char* where;
+        POINT topLeft;  // where the window is dragged to; the pointer stays on the screen
+    } drags[] = {
+        {"off the left and top edges", {-grip.x, -grip.y}},
+        {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}},
+    };
+    ASSERT_EQ("", velmora.WaitForFrame(kStartShift));
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.where);
+        for (const POINT to : {drag.topLeft, POINT{start.left, start.top}}) {
+            const RECT rc = WindowRect(hMain);
+            const POINT from = {rc.left + grip.x, rc.top + grip.y};
+            ASSERT_EQ(HTCAPTION, HitTest(hMain, from));
+            ASSERT_EQ("", DragFromTo(hMain, from, {to.x + grip.x, to.y + grip.y}));
+            ASSERT_EQ("", WaitForWindowState(hMain, "the window at " + Text(to), [&] {
+                const RECT now = WindowRect(hMain);
+                return now.left == to.x && now.top == to.y;
+            }));
+        }
+        EXPECT_EQ("", velmora.WaitForFrame(kStartShift));
     }
 }
 

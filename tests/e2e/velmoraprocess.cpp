@@ -25,6 +25,7 @@ struct Search {
     const wchar_t* caption;
     const wchar_t* className;
     std::vector<HWND> found;
+    HWND hMain;
 };
 
 BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
@@ -39,6 +40,14 @@ BOOL CALLBACK MatchWindow(HWND hWnd, LPARAM lParam)
     if (search.className && ClassName(hWnd) != search.className)
         return TRUE;
     search.found.push_back(hWnd);
+    return TRUE;
+}
+
+BOOL CALLBACK MatchOtherWindow(HWND hWnd, LPARAM lParam)
+{
+    Search& search = *reinterpret_cast<Search*>(lParam);
+    if (hWnd != search.hMain && ::IsWindowVisible(hWnd))
+        search.found.push_back(hWnd);
     return TRUE;
 }
 
@@ -62,9 +71,14 @@ VelmoraProcess::~VelmoraProcess()
 
 std::string VelmoraProcess::Start()
 {
-    const char* path = std::getenv("VELMORA_EXE");
+    return Start("VELMORA_EXE", L"Velmora");
+}
+
+std::string VelmoraProcess::Start(const char* exeVariable, const wchar_t* caption)
+{
+    const char* path = std::getenv(exeVariable);
     if (!path || !*path)
-        return "VELMORA_EXE names no executable";
+        return std::string(exeVariable) + " names no executable";
 
     std::wstring commandLine = L"\"" + Widen(path) + L"\"";
     STARTUPINFOW si = {};
@@ -72,9 +86,9 @@ std::string VelmoraProcess::Start()
     if (!::CreateProcessW(nullptr, &commandLine[0], nullptr, nullptr, FALSE, 0, nullptr, nullptr, &si, &m_pi))
         return "cannot start " + std::string(path) + ", error " + std::to_string(::GetLastError());
 
-    m_hMainWnd = WaitForWindow(L"Velmora", L"#32770");
+    m_hMainWnd = WaitForWindow(caption, L"#32770");
     if (!m_hMainWnd)
-        return "no window \"Velmora\" appeared; the program has " + Windows();
+        return "no window \"" + Narrow(caption) + "\" appeared; the program has " + Windows();
     // The dialog's set-up has run once the program first waits for input.
     if (::WaitForInputIdle(m_pi.hProcess, kWaitLimitMs) != 0)
         return "the program did not come to wait for input";
@@ -130,7 +144,7 @@ std::string VelmoraProcess::WaitForFrame(int shift) const
 
 std::vector<HWND> VelmoraProcess::WindowsOfProcess(const wchar_t* caption, const wchar_t* className) const
 {
-    Search search = {m_pi.dwProcessId, caption, className, {}};
+    Search search = {m_pi.dwProcessId, caption, className, {}, nullptr};
     ::EnumWindows(&MatchWindow, reinterpret_cast<LPARAM>(&search));
     return search.found;
 }
@@ -147,6 +161,14 @@ HWND VelmoraProcess::WaitForWindow(const wchar_t* caption, const wchar_t* classN
     return hFound;
 }
 
+std::vector<HWND> VelmoraProcess::WindowsOverTheMainWindow() const
+{
+    Search search = {m_pi.dwProcessId, nullptr, nullptr, {}, m_hMainWnd};
+    ::EnumThreadWindows(::GetWindowThreadProcessId(m_hMainWnd, nullptr), &MatchOtherWindow,
+                        reinterpret_cast<LPARAM>(&search));
+    return search.found;
+}
+
 std::string VelmoraProcess::Windows() const
 {
     std::string text;
@@ -157,6 +179,12 @@ std::string VelmoraProcess::Windows() const
     if (::WaitForSingleObject(m_pi.hProcess, 0) != WAIT_TIMEOUT)
         text += ", and it has ended";
     return text;
+}
+
+bool VelmoraProcess::HasEnded(DWORD* pExitCode) const
+{
+    return ::WaitForSingleObject(m_pi.hProcess, 0) == WAIT_OBJECT_0 &&
+           ::GetExitCodeProcess(m_pi.hProcess, pExitCode) != 0;
 }
 
 bool VelmoraProcess::WaitForExit(DWORD* pExitCode) const

@@ -18,6 +18,9 @@ public:
     // Starts the executable that VELMORA_EXE names and waits for its main
     // window. An empty result is success; otherwise it says what went wrong.
     std::string Start();
+    // The same for the executable that the environment variable names, whose
+    // main window has that caption.
+    std::string Start(const char* exeVariable, const wchar_t* caption);
 
     HWND MainWindow() const { return m_hMainWnd; }
 
@@ -46,11 +49,17 @@ public:
     // class (null for any), waited for; null when none appears.
     HWND WaitForWindow(const wchar_t* caption, const wchar_t* className) const;
 
+    // The visible windows of the main window's thread but the main window:
+    // boxes, dialogs and menus over it.
+    std::vector<HWND> WindowsOverTheMainWindow() const;
+
     // This process's visible top-level windows, for what a wait saw.
     std::string Windows() const;
 
     // Waits for the process to end; false when it keeps running.
     bool WaitForExit(DWORD* pExitCode) const;
+    // Whether the process has ended, now, and with what code.
+    bool HasEnded(DWORD* pExitCode) const;
 
 private:
     std::vector<HWND> WindowsOfProcess(const wchar_t* caption, const wchar_t* className) const;

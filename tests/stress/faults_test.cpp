@@ -54,7 +54,10 @@ bool IsOpenStep(const Log& log, size_t i)
         || (Is(call, "IDirectDraw7::CreateSurface")
             && (call.caps & (DDSCAPS_PRIMARYSURFACE | DDSCAPS_3DDEVICE)))
         || (Is(call, "IDirectDrawSurface7::GetSurfaceDesc") && Is(log[i - 1], "IDirectDraw7::CreateSurface")
-            && (log[i - 1].caps & DDSCAPS_PRIMARYSURFACE));
+            && (log[i - 1].caps & DDSCAPS_PRIMARYSURFACE))
+        // the back buffer's memory, had at once
+        || (Is(call, "IDirectDrawSurface7::Lock") && Is(log[i - 1], "IDirectDraw7::CreateSurface")
+            && (log[i - 1].caps & DDSCAPS_3DDEVICE));
 }
 
 // The message boxes that the set-ups of the log must have shown, from what

@@ -1,7 +1,7 @@
-// A client area too large for any surface, on the fake DirectDraw: Wine's
-// DirectDraw makes such surfaces without complaint and only fails to find
-// their memory when they are first used, so the refusal at creation that
-// the dialog is written for is shown here.
+// A client area too large for any surface, on the fake DirectDraw, which
+// refuses it at creation. Wine's DirectDraw makes such surfaces without
+// complaint and only fails to find their memory when they are first used:
+// that case, a lock at the set-up refused, is the e2e tests'.
 #include <gtest/gtest.h>
 
 #include "fakeddraw.h"

@@ -445,18 +445,21 @@ TEST_F(VelmoraDialogTest, AFramesModeChangeWhoseSetUpFailsIsToldOnceAndTheNextSi
 
 TEST_F(VelmoraDialogTest, FailingLockLeavesABlackFrameWithTheText)
 {
-    fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 1, FakeDDraw::kForever);
+    // Every lock of a frame; the set-up's own, which has the back buffer's
+    // memory made, comes first.
+    fake.Fail("IDirectDrawSurface7::Lock", DDERR_GENERIC, 2, FakeDDraw::kForever);
     CObservedVelmoraDlg dlg;
     RunModalAndEnd(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ScriptTicks({100, 105});
+        const size_t nUnlocks = fake.Count("IDirectDrawSurface7::Unlock");
 
         Repaint(hWnd);
 
         ExpectedFrame black(ClientSize(hWnd), fake.DisplayFormat().Describe());
         black.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    5ms"));
         EXPECT_EQ("", black.DifferencesIn(PresentedPicture(hWnd)));
-        EXPECT_EQ(0u, fake.Count("IDirectDrawSurface7::Unlock"));
+        EXPECT_EQ(nUnlocks, fake.Count("IDirectDrawSurface7::Unlock"));
     });
     EXPECT_THAT(BoxTexts(), IsEmpty());
 }

@@ -75,6 +75,7 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
     AdjustWindowRectEx(&outer, style, FALSE, 0);
     IDirectDraw7* dd = screen.DirectDrawObject();
     IDirectDrawSurface7* primary = screen.PrimarySurface();
+    IDirectDrawSurface7* back = screen.BackBuffer();
     ASSERT_NE(nullptr, fake.Surface(primary)->Clipper());
     IUnknown* clipper = fake.Surface(primary)->Clipper()->Unknown();
     EXPECT_THAT(fake.CallNames(),
@@ -84,7 +85,8 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
                             PosNote(SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE, -2, 0, 0, 0, 0),
                             PosNote(SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE, 0, 100, 120, 0, 0),
                             fake.CallName(dd, "CreateSurface"), fake.CallName(primary, "GetSurfaceDesc"),
-                            fake.CallName(dd, "CreateSurface"),
+                            fake.CallName(dd, "CreateSurface"), fake.CallName(back, "Lock"),
+                            fake.CallName(back, "Unlock"),
                             fake.CallName(dd, "CreateClipper"), fake.CallName(clipper, "SetHWnd"),
                             fake.CallName(primary, "SetClipper"), fake.CallName(clipper, "Release")));
 
@@ -103,12 +105,16 @@ TEST_F(DDScreenOpenTest, OpenWindowedWorksOnTheWindowBetweenCooperativeLevelAndS
     EXPECT_EQ(DWORD(DDSCAPS_OFFSCREENPLAIN | DDSCAPS_3DDEVICE), calls[8].caps);
     EXPECT_EQ(200u, calls[8].width);
     EXPECT_EQ(100u, calls[8].height);
-    EXPECT_EQ(0u, calls[9].flags);
-    EXPECT_EQ(0u, calls[10].flags);
-    EXPECT_EQ(window.Handle(), calls[10].hwnd);
-    EXPECT_EQ(fake.IdOf(clipper), calls[11].other);
+    // Its memory had at once, whole: a platform that makes it on first use
+    // tells here when it cannot be had.
+    EXPECT_EQ(124u, calls[9].size);
+    EXPECT_FALSE(calls[9].hasRect);
+    EXPECT_EQ(0u, calls[11].flags);
+    EXPECT_EQ(0u, calls[12].flags);
+    EXPECT_EQ(window.Handle(), calls[12].hwnd);
+    EXPECT_EQ(fake.IdOf(clipper), calls[13].other);
     // The primary surface holds the clipper now; the screen holds none.
-    EXPECT_EQ(1, calls[12].result);
+    EXPECT_EQ(1, calls[14].result);
 
     EXPECT_EQ(window.Handle(), screen.TargetWindow());
     EXPECT_EQ(ClientOnScreen(window.Handle()), screen.ClientRectOnScreen());
@@ -308,6 +314,7 @@ TEST_F(DDScreenOpenTest, FailingStepReturnsE_FAILAndKeepsWhatWasCreated)
         {"IDirectDraw7::CreateSurface", 1, true, false, false, true},
         {"IDirectDrawSurface7::GetSurfaceDesc", 1, true, true, false, true},
         {"IDirectDraw7::CreateSurface", 2, true, true, false, true},
+        {"IDirectDrawSurface7::Lock", 1, true, true, true, true},  // the back buffer's memory
         {"IDirectDraw7::CreateClipper", 1, true, true, true, true},
         {"IDirectDrawClipper::SetHWnd", 1, true, true, true, true},
         {"IDirectDrawSurface7::SetClipper", 1, true, true, true, true},

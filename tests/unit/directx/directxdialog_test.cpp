@@ -185,6 +185,10 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
         {"primary surface",
          [](FakeDDraw& f) { f.Fail(kCreateSurface, DDERR_GENERIC, 1, FakeDDraw::kForever); },
          {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
+        // A back buffer made without its memory, which cannot be had.
+        {"back buffer's memory",
+         [](FakeDDraw& f) { f.Fail("IDirectDrawSurface7::Lock", kOutOfMemory, 1, FakeDDraw::kForever); },
+         {kInitFailed, kInitFailed}, {E_FAIL, E_FAIL}, false},
         // The third surface of each set-up is the work surface.
         {"work surface",
          [&](FakeDDraw& f) { f.Fail(kCreateSurface, kOutOfMemory, 3, 1); f.Fail(kCreateSurface, kOutOfMemory, 6, 1); },
@@ -223,7 +227,8 @@ TEST_F(DirectXDialogTest, SetUpFailureShowsItsMessageOnEveryAttempt)
 TEST_F(DirectXDialogTest, AfterAFailedSetUpTheNextSizeChangeSetsUpAndDraws)
 {
     const char* const steps[] = {"DirectDrawCreateEx", "IDirectDraw7::SetCooperativeLevel",
-                                 "IDirectDraw7::CreateClipper", "IDirectDrawSurface7::SetClipper"};
+                                 "IDirectDrawSurface7::Lock", "IDirectDraw7::CreateClipper",
+                                 "IDirectDrawSurface7::SetClipper"};
     for (const char* step : steps) {
         SCOPED_TRACE(step);
         fake.Reset();
@@ -527,6 +532,42 @@ TEST_F(DirectXDialogTest, MoveSendsTheNextFrameToTheNewPlace)
         EXPECT_EQ(after, dlg.m_Screen.ClientRectOnScreen());
         ASSERT_TRUE(fake.Last(kBlt)->hasRect);
         EXPECT_EQ(after, fake.Last(kBlt)->rect);
+    });
+}
+
+// A move that brings part of the client area onto the monitors has that part
+// painted, so a frame follows with no other message; a move that brings
+// nothing into view draws none.
+TEST_F(DirectXDialogTest, OnlyAMoveThatBringsPartOfTheClientIntoViewDrawsAFrame)
+{
+    CRecordingDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        RECT start;
+        ::GetWindowRect(hWnd, &start);
+        // Wine repaints a window moved off the screen's edge itself, so those
+        // moves are not judged.
+        const int kNotJudged = -1;
+        const struct {
+            const char* what;
+            int x;
+            int nFrames;  // drawn by the move
+        } moves[] = {
+            {"within the screen", start.left + 10, 0},
+            {"partly off the left edge", -200, kNotJudged},
+            {"back by part of the way", -100, 1},
+            {"back onto the screen", start.left, 1},
+            {"on within the screen", start.left + 10, 0},
+        };
+        for (const auto& move : moves) {
+            SCOPED_TRACE(move.what);
+            const size_t nBefore = dlg.m_frames.size();
+            ::SetWindowPos(hWnd, nullptr, move.x, start.top, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+            ::UpdateWindow(hWnd);
+            if (move.nFrames != kNotJudged) {
+                EXPECT_EQ(nBefore + move.nFrames, dlg.m_frames.size());
+            }
+        }
     });
 }
 
