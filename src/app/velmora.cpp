@@ -1,6 +1,8 @@
 #include "velmora.h"
 
 #include "aboutdlg.h"
+#include "ringpattern.h"
+#include "systemcache.h"
 #include "velmoradlg.h"
 
 BEGIN_MESSAGE_MAP(CVelmoraApp, CWinApp)
@@ -16,6 +18,9 @@ BOOL CVelmoraApp::InitInstance()
 {
     AfxEnableControlContainer();
     Enable3dControls();
+    // The frames weigh their size against the cache that the system
+    // describes, which is surer than the processor's word under a hypervisor.
+    SetRingCacheBytes(SystemCacheBytes());
 
     CVelmoraDlg dlg;
     m_pMainWnd = &dlg;
