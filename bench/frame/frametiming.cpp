@@ -26,7 +26,7 @@ CWinApp theApp;
 
 // The program's own first frames at a size, its trial of the stores among them.
 const int kFirstFrames = 20;
-const int kRounds = 7;
+const int kRounds = 11;
 const int kBlockWarmUp = 3;
 const int kBlockFrames = 10;
 const int kResizes = 21;
@@ -143,11 +143,19 @@ SizeResult TimeAtSize(int cx, int cy)
         std::vector<std::vector<double>> steps[2] = {std::vector<std::vector<double>>(CFrameTimer::kStepCount),
                                                      std::vector<std::vector<double>>(CFrameTimer::kStepCount)};
         int takenCounts[2] = {0, 0};
+        // The blocks of a round: each kind of frame, then the steps with
+        // each kind of the rings' stores. Each round starts one block later,
+        // so that no kind always follows the same one.
+        const int blocks = kKindCount + 2;
         for (int round = 0; round < kRounds; ++round) {
-            for (int k = 0; k < kKindCount; ++k)
-                TimeBlock(timer, Kind(k), frames[k], takenCounts);
-            TimeStepBlock(timer, RingStores::kCached, steps[0]);
-            TimeStepBlock(timer, RingStores::kStreamed, steps[1]);
+            for (int b = 0; b < blocks; ++b) {
+                const int block = (round + b) % blocks;
+                if (block < kKindCount)
+                    TimeBlock(timer, Kind(block), frames[block], takenCounts);
+                else
+                    TimeStepBlock(timer, block == kKindCount ? RingStores::kCached : RingStores::kStreamed,
+                                  steps[block - kKindCount]);
+            }
         }
         for (int k = 0; k < kKindCount; ++k)
             result.frame[k] = Median(frames[k]);

@@ -46,7 +46,7 @@ private:
     static const int kTimedFrames = 4;
     // A decision holds while the median of its last frames stays within this
     // factor of the trial's time, and for at most this many frames.
-    static const int kDriftFrames = 5;
+    static const int kDriftFrames = 9;
     static constexpr double kDrift = 1.25;
     static const int kFramesPerDecision = 500;
 

@@ -124,25 +124,30 @@ TEST_F(RingStoreChoiceTest, ATrialKeepsTheKindWhoseCountedFramesTookLess)
 TEST_F(RingStoreChoiceTest, ADecisionHoldsWhileItsFramesKeepTheirTime)
 {
     DecideStreamed();
-    // Within a quarter of the trial's 2 ms, and single frames far off.
+    // Within a quarter of the trial's 2 ms.
     Frames(choice, kTried, 100, 2.4e-3);
     Frames(choice, kTried, 100, 1.7e-3);
+    // Single frames far off either way, and four slow frames in a row, as
+    // after another program's burst.
     for (int i = 0; i < 20; ++i) {
         Frames(choice, kTried, 1, i % 4 == 0 ? 20e-3 : 2e-3);
         Frames(choice, kTried, 1, i % 4 == 0 ? 0.1e-3 : 2e-3);
     }
+    Frames(choice, kTried, 9, 2e-3);
+    Frames(choice, kTried, 4, 20e-3);
+    Frames(choice, kTried, 9, 2e-3);
     EXPECT_STREQ("streamed", Name(choice.StoresFor(kTried)));
 }
 
 // Another program streaming through the cache, or a display of another
-// size, changes what the frames cost: once the median of the last five
+// size, changes what the frames cost: once the median of the last nine
 // strays by more than a quarter, the kinds are tried again, cached first.
 TEST_F(RingStoreChoiceTest, LooksAgainWhenItsFramesDrift)
 {
     for (const double seconds : {2.6e-3, 1.5e-3}) {
         SCOPED_TRACE(seconds);
         DecideStreamed();
-        Frames(choice, kTried, 4, seconds);
+        Frames(choice, kTried, 8, seconds);
         EXPECT_STREQ("streamed", Name(choice.StoresFor(kTried)));
         Frames(choice, kTried, 1, seconds);
         EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
