@@ -496,7 +496,7 @@ TEST_F(FramesStores, LearnOnlyFromTheFramesTheyChose)
     DrawPointByPoint(expected.layout, 2040, 160, 17);
     MemorySurface drawn16(kR5G6B5, 2040, 160, 32, 48);
     for (int i = 0; i < 12; ++i) {
-        UseRingStores(RingStores::kStreamed);
+        UseRingStores(i % 2 ? RingStores::kStreamed : RingStores::kCached);
         DrawAndCheck(drawn, expected, 1e-3);
         UseRingStores(RingStores::kBySize);
         DrawRingPattern(drawn16.layout, 2040, 160, 17);
