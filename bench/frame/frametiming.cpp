@@ -16,7 +16,9 @@
 #include "frametimer.h"
 #include "modaltask.h"
 #include "platformsuffix.h"
+#include "ringpattern.h"
 #include "ringstorechoice.h"
+#include "systemcache.h"
 #include "winapp.h"
 
 namespace {
@@ -218,6 +220,8 @@ SizeResult TimeAtSize(int cx, int cy)
 
 int main()
 {
+    // As the program does: the cache that the system describes.
+    SetRingCacheBytes(SystemCacheBytes());
     const int sizes[][2] = {{640, 480},   {1280, 720},  {1600, 900}, {1920, 1080},
                             {1920, 1200}, {2560, 1440}, {3840, 2160}};
     const int count = int(sizeof sizes / sizeof sizes[0]);
