@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <vector>
 
+#include "importpatch.h"
 #include "systemcache.h"
 
 namespace {
@@ -64,8 +66,29 @@ TEST(CacheBytesOfRecords, AreTheLargestL2AndTheLargestCacheAboveIt)
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(c.bytes, CacheBytesOfRecords(c.records));
+        EXPECT_EQ(c.bytes, CacheBytesOfRecords(c.records.data(), c.records.size()));
     }
+}
+
+// GetProcAddress as a system before Windows XP SP3 answers it: no
+// GetLogicalProcessorInformation; every other name as the system has it.
+FARPROC WINAPI GetProcAddressOfAnOlderSystem(HMODULE hModule, LPCSTR pszName)
+{
+    if (HIWORD(reinterpret_cast<ULONG_PTR>(pszName)) != 0 &&
+        std::strcmp(pszName, "GetLogicalProcessorInformation") == 0) {
+        ::SetLastError(ERROR_PROC_NOT_FOUND);
+        return nullptr;
+    }
+    return ::GetProcAddress(hModule, pszName);
+}
+
+// Looked up at run time, the function may be missing: the figure is then 0,
+// on which the renderer counts the processor's own cache.
+TEST(SystemCacheBytes, IsZeroWhereTheSystemLacksTheFunction)
+{
+    CImportPatch patch("kernel32.dll", "GetProcAddress", reinterpret_cast<const void*>(&GetProcAddressOfAnOlderSystem));
+    ASSERT_TRUE(patch.IsApplied()) << "the test executable imports no GetProcAddress";
+    EXPECT_EQ(0u, SystemCacheBytes());
 }
 
 } // namespace
