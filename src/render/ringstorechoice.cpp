@@ -54,9 +54,10 @@ void RingStoreChoice::FrameTook(uint64_t frameBytes, RingStores stores, double s
         return;
     }
     const int kind = m_phase == Phase::kTryingCached ? 0 : 1;
-    if (m_frames >= kWarmUpFrames)
-        m_timed[kind][m_frames - kWarmUpFrames] = seconds;
-    if (++m_frames < kWarmUpFrames + kTimedFrames)
+    const int warmUp = kind == 0 ? kFirstWarmUpFrames : kWarmUpFrames;
+    if (m_frames >= warmUp)
+        m_timed[kind][m_frames - warmUp] = seconds;
+    if (++m_frames < warmUp + kTimedFrames)
         return;
     m_frames = 0;
     if (m_phase == Phase::kTryingCached)

@@ -18,10 +18,10 @@ uint64_t LargestCachedFrameBytes(uint64_t cacheBytes);
 // between half and twice LargestCachedFrameBytes is tried both ways on the
 // frames the program draws anyway: some cached, then some streamed, the
 // first frames of each kind not counted, as they inherit the other kind's
-// cache. The faster kind stays until the frames' time drifts (another
-// program streaming through the cache, a display of another size), a number
-// of frames has passed, or LookAgain is called; then the kinds are tried
-// again. Platform-free: the caller times the frames.
+// cache (and at a new size settle). The faster kind stays until the frames'
+// time drifts (another program streaming through the cache, a display of
+// another size), a number of frames has passed, or LookAgain is called;
+// then the kinds are tried again. Platform-free: the caller times the frames.
 class RingStoreChoice {
 public:
     // The cache that one core can reach past its L1 (0: not known, every
@@ -41,7 +41,10 @@ public:
     void LookAgain();
 
 private:
-    // A trial: per kind, frames not counted, then frames timed.
+    // A trial: per kind, frames not counted, then frames timed. The first
+    // kind waits longer: after a new size the frames take about six to
+    // settle, as the new surfaces are first touched.
+    static const int kFirstWarmUpFrames = 6;
     static const int kWarmUpFrames = 2;
     static const int kTimedFrames = 4;
     // A decision holds while the median of its last frames stays within this

@@ -487,7 +487,7 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
 }
 
 // The rings' stores are chosen by what the frames cost: every frame the
-// dialog presents reaches the choice. At a size tried both ways six frames
+// dialog presents reaches the choice. At a size tried both ways ten frames
 // are cached, then six streamed, each with the same picture; a display
 // change tries them anew.
 TEST_F(VelmoraDialogTest, EveryPresentedFrameTeachesTheChoiceOfTheRingsStores)
@@ -511,13 +511,13 @@ TEST_F(VelmoraDialogTest, EveryPresentedFrameTeachesTheChoiceOfTheRingsStores)
             expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    0ms"));
             EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
         };
-        for (int i = 0; i < 12; ++i)
-            frame(i < 6 ? RingStores::kCached : RingStores::kStreamed, i);
+        for (int i = 0; i < 16; ++i)
+            frame(i < 10 ? RingStores::kCached : RingStores::kStreamed, i);
 
         // The display change's own frame is the first of the new trial.
         ::SendMessageW(hWnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
-        for (int i = 1; i < 7; ++i)
-            frame(i < 6 ? RingStores::kCached : RingStores::kStreamed, i);
+        for (int i = 1; i < 11; ++i)
+            frame(i < 10 ? RingStores::kCached : RingStores::kStreamed, i);
     });
     SetRingCacheBytes(own);
 }

@@ -463,7 +463,7 @@ TEST_F(FramesStores, WeighTheFramesPitchTimesItsHeight)
     }
 }
 
-// A frame between the bounds: six frames cached, six streamed, then the
+// A frame between the bounds: ten frames cached, six streamed, then the
 // faster kind; every frame with the bytes drawn point by point.
 TEST_F(FramesStores, AreTriedOnTheFramesAndTheFasterKept)
 {
@@ -474,8 +474,8 @@ TEST_F(FramesStores, AreTriedOnTheFramesAndTheFasterKept)
         MemorySurface drawn(kX8R8G8B8, 2040, 160, 32, 48);
         MemorySurface expected(kX8R8G8B8, 2040, 160, 32, 48);
         DrawPointByPoint(expected.layout, 2040, 160, 17);
-        for (int i = 0; i < 12; ++i) {
-            const bool streamed = i >= 6;
+        for (int i = 0; i < 16; ++i) {
+            const bool streamed = i >= 10;
             ASSERT_EQ(streamed ? RingStores::kStreamed : RingStores::kCached, RingStoresFor(drawn.layout, 2040))
                 << "frame " << i;
             DrawAndCheck(drawn, expected, streamed == streamedFaster ? 2e-3 : 3e-3);
@@ -495,7 +495,7 @@ TEST_F(FramesStores, LearnOnlyFromTheFramesTheyChose)
     MemorySurface expected(kX8R8G8B8, 2040, 160, 32, 48);
     DrawPointByPoint(expected.layout, 2040, 160, 17);
     MemorySurface drawn16(kR5G6B5, 2040, 160, 32, 48);
-    for (int i = 0; i < 12; ++i) {
+    for (int i = 0; i < 20; ++i) {
         UseRingStores(i % 2 ? RingStores::kStreamed : RingStores::kCached);
         DrawAndCheck(drawn, expected, 1e-3);
         UseRingStores(RingStores::kBySize);
@@ -503,7 +503,7 @@ TEST_F(FramesStores, LearnOnlyFromTheFramesTheyChose)
         RingFrameTook(1e-3);
         RingFrameTook(1e-3);
     }
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 10; ++i)
         DrawAndCheck(drawn, expected, 2e-3);
     EXPECT_EQ(RingStores::kStreamed, RingStoresFor(drawn.layout, 2040));
     for (int i = 0; i < 6; ++i)
@@ -511,7 +511,7 @@ TEST_F(FramesStores, LearnOnlyFromTheFramesTheyChose)
     EXPECT_EQ(RingStores::kCached, RingStoresFor(drawn.layout, 2040));
 
     LookAgainAtRingStores();
-    for (int i = 0; i < 6; ++i)
+    for (int i = 0; i < 10; ++i)
         DrawAndCheck(drawn, expected, 3e-3);
     EXPECT_EQ(RingStores::kStreamed, RingStoresFor(drawn.layout, 2040));
 }

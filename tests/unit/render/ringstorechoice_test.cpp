@@ -19,12 +19,12 @@ const char* Name(RingStores stores)
     return stores == kStreamed ? "streamed" : stores == kCached ? "cached" : "by size";
 }
 
-// A trial of six frames of each kind, cached first, each frame given its
+// A trial of ten frames cached, then six streamed, each frame given its
 // time; each frame must be of the kind the trial is at.
 void RunTrial(RingStoreChoice& choice, uint64_t bytes, const std::vector<double>& cached,
               const std::vector<double>& streamed)
 {
-    ASSERT_EQ(6u, cached.size());
+    ASSERT_EQ(10u, cached.size());
     ASSERT_EQ(6u, streamed.size());
     for (const double seconds : cached) {
         ASSERT_STREQ("cached", Name(choice.StoresFor(bytes)));
@@ -50,7 +50,7 @@ protected:
     // Decided for streamed at 2 ms a frame, against 3 ms cached.
     void DecideStreamed(uint64_t bytes = kTried)
     {
-        RunTrial(choice, bytes, {3e-3, 3e-3, 3e-3, 3e-3, 3e-3, 3e-3}, {2e-3, 2e-3, 2e-3, 2e-3, 2e-3, 2e-3});
+        RunTrial(choice, bytes, std::vector<double>(10, 3e-3), std::vector<double>(6, 2e-3));
         ASSERT_STREQ("streamed", Name(choice.StoresFor(bytes)));
     }
 
@@ -84,8 +84,8 @@ TEST_F(RingStoreChoiceTest, OnlyFramesFromHalfToTwiceAQuarterOfTheCacheAreTried)
         SCOPED_TRACE(c.name);
         RingStoreChoice fresh;
         fresh.SetCacheBytes(kCache);
-        // Six frames, the slower kind's cost given to the kind drawn.
-        for (int i = 0; i < 6; ++i) {
+        // Ten frames, each of the same time.
+        for (int i = 0; i < 10; ++i) {
             const RingStores stores = fresh.StoresFor(c.bytes);
             EXPECT_STREQ(c.tried ? "cached" : Name(c.untried), Name(stores));
             fresh.FrameTook(c.bytes, stores, 1e-3);
@@ -94,9 +94,10 @@ TEST_F(RingStoreChoiceTest, OnlyFramesFromHalfToTwiceAQuarterOfTheCacheAreTried)
     }
 }
 
-// The first two frames of each kind inherit the other kind's cache and are
-// not counted; of the other four, the median counts, so that one frame
-// that a neighbour slowed does not decide.
+// The first frames of each kind are not counted: six cached ones, which
+// settle after a new size, and two streamed ones, which inherit the cached
+// frames' cache. Of the next four of each, the median counts, so that one
+// frame that a neighbour slowed does not decide.
 TEST_F(RingStoreChoiceTest, ATrialKeepsTheKindWhoseCountedFramesTookLess)
 {
     const struct {
@@ -104,13 +105,14 @@ TEST_F(RingStoreChoiceTest, ATrialKeepsTheKindWhoseCountedFramesTookLess)
         std::vector<double> cached, streamed;
         RingStores kept;
     } cases[] = {
-        {"streamed faster", {3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2}, kStreamed},
-        {"cached faster", {2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
-        {"a tie stays cached", {2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2}, kCached},
-        {"cached faster, its first two frames slow", {9, 9, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
-        {"streamed faster, its first two frames slow", {3, 3, 3, 3, 3, 3}, {9, 9, 2, 2, 2, 2}, kStreamed},
-        {"cached faster, one counted frame slow", {2, 2, 2, 9, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
-        {"cached faster, one counted streamed frame fast", {3, 3, 3, 3, 3, 3}, {3, 3, 3.1, 3.1, 0.5, 3.1}, kCached},
+        {"streamed faster", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2}, kStreamed},
+        {"cached faster", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
+        {"a tie stays cached", {2, 2, 2, 2, 2, 2, 2, 2, 2, 2}, {2, 2, 2, 2, 2, 2}, kCached},
+        {"cached faster, its first six frames slow", {9, 9, 9, 9, 9, 9, 2, 2, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
+        {"streamed faster, its first two frames slow", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {9, 9, 2, 2, 2, 2}, kStreamed},
+        {"cached faster, one counted frame slow", {2, 2, 2, 2, 2, 2, 2, 9, 2, 2}, {3, 3, 3, 3, 3, 3}, kCached},
+        {"cached faster, one counted streamed frame fast", {3, 3, 3, 3, 3, 3, 3, 3, 3, 3}, {3, 3, 3.1, 3.1, 0.5, 3.1},
+         kCached},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -151,7 +153,7 @@ TEST_F(RingStoreChoiceTest, LooksAgainWhenItsFramesDrift)
         EXPECT_STREQ("streamed", Name(choice.StoresFor(kTried)));
         Frames(choice, kTried, 1, seconds);
         EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
-        RunTrial(choice, kTried, {3, 3, 3, 3, 3, 3}, {4, 4, 4, 4, 4, 4});
+        RunTrial(choice, kTried, std::vector<double>(10, 3), std::vector<double>(6, 4));
         EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
         choice.LookAgain();
     }
@@ -188,7 +190,7 @@ TEST_F(RingStoreChoiceTest, FramesOfAnotherKindTeachNothing)
         choice.FrameTook(kTried, kStreamed, 1e-3);
         choice.FrameTook(64u << 20, kStreamed, 1e-3);
     }
-    for (int i = 0; i < 6; ++i) {
+    for (int i = 0; i < 10; ++i) {
         ASSERT_STREQ("cached", Name(choice.StoresFor(kTried)));
         choice.FrameTook(kTried, kStreamed, 0.1e-3);
         choice.FrameTook(kTried, kCached, 3e-3);
@@ -207,7 +209,7 @@ TEST_F(RingStoreChoiceTest, WithoutACacheEverySizeIsTried)
     choice.SetCacheBytes(0);
     for (const uint64_t bytes : {uint64_t(64), uint64_t(8294400), uint64_t(1) << 32}) {
         SCOPED_TRACE(bytes);
-        RunTrial(choice, bytes, {3, 3, 3, 3, 3, 3}, {2, 2, 2, 2, 2, 2});
+        RunTrial(choice, bytes, std::vector<double>(10, 3), std::vector<double>(6, 2));
         EXPECT_STREQ("streamed", Name(choice.StoresFor(bytes)));
     }
 }
