@@ -54,7 +54,7 @@ void RingStoreChoice::FrameTook(uint64_t frameBytes, RingStores stores, double s
         return;
     }
     const int kind = m_phase == Phase::kTryingCached ? 0 : 1;
-    const int warmUp = kind == 0 ? kFirstWarmUpFrames : kWarmUpFrames;
+    const int warmUp = kind == 0 ? m_firstWarmUp : kWarmUpFrames;
     if (m_frames >= warmUp)
         m_timed[kind][m_frames - warmUp] = seconds;
     if (++m_frames < warmUp + kTimedFrames)
@@ -77,6 +77,15 @@ void RingStoreChoice::StartTrial(uint64_t frameBytes)
     m_frameBytes = frameBytes;
     m_phase = Phase::kTryingCached;
     m_frames = 0;
+    m_firstWarmUp = kFirstWarmUpFrames;
+}
+
+// The same frames looked at again: they have settled.
+void RingStoreChoice::TryAgain()
+{
+    m_phase = Phase::kTryingCached;
+    m_frames = 0;
+    m_firstWarmUp = kWarmUpFrames;
 }
 
 void RingStoreChoice::Decide()
@@ -94,12 +103,12 @@ void RingStoreChoice::Watch(double seconds)
     m_recent[m_frames % kDriftFrames] = seconds;
     ++m_frames;
     if (m_frames >= kFramesPerDecision) {
-        LookAgain();
+        TryAgain();
         return;
     }
     if (m_frames < kDriftFrames)
         return;
     const double recent = Median(m_recent);
     if (recent > m_reference * kDrift || recent * kDrift < m_reference)
-        LookAgain();
+        TryAgain();
 }

@@ -42,8 +42,8 @@ public:
 
 private:
     // A trial: per kind, frames not counted, then frames timed. The first
-    // kind waits longer: after a new size the frames take about six to
-    // settle, as the new surfaces are first touched.
+    // kind of a trial at a new size, or after LookAgain, waits longer: the
+    // frames take about six to settle on new surfaces.
     static const int kFirstWarmUpFrames = 6;
     static const int kWarmUpFrames = 2;
     static const int kTimedFrames = 4;
@@ -57,6 +57,7 @@ private:
 
     bool IsTried(uint64_t frameBytes) const;
     void StartTrial(uint64_t frameBytes);
+    void TryAgain();
     void Decide();
     void Watch(double seconds);
 
@@ -64,6 +65,7 @@ private:
     uint64_t m_frameBytes = 0;  // of the trial or decision under way
     Phase m_phase = Phase::kNone;
     int m_frames = 0;           // frames of the phase so far
+    int m_firstWarmUp = kFirstWarmUpFrames;  // the cached frames the trial does not count
     double m_timed[2][kTimedFrames] = {};  // cached, streamed
     RingStores m_decided = RingStores::kCached;
     double m_reference = 0.0;   // the decided kind's time in its trial

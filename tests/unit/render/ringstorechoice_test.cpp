@@ -19,13 +19,12 @@ const char* Name(RingStores stores)
     return stores == kStreamed ? "streamed" : stores == kCached ? "cached" : "by size";
 }
 
-// A trial of ten frames cached, then six streamed, each frame given its
-// time; each frame must be of the kind the trial is at.
+// A trial: as many frames cached, then streamed, as times are given, each
+// frame given its time; each frame must be of the kind the trial is at. At
+// a new size ten frames are cached and six streamed.
 void RunTrial(RingStoreChoice& choice, uint64_t bytes, const std::vector<double>& cached,
               const std::vector<double>& streamed)
 {
-    ASSERT_EQ(10u, cached.size());
-    ASSERT_EQ(6u, streamed.size());
     for (const double seconds : cached) {
         ASSERT_STREQ("cached", Name(choice.StoresFor(bytes)));
         choice.FrameTook(bytes, kCached, seconds);
@@ -143,7 +142,8 @@ TEST_F(RingStoreChoiceTest, ADecisionHoldsWhileItsFramesKeepTheirTime)
 
 // Another program streaming through the cache, or a display of another
 // size, changes what the frames cost: once the median of the last nine
-// strays by more than a quarter, the kinds are tried again, cached first.
+// strays by more than a quarter, the kinds are tried again, cached first;
+// the frames have settled, so six are cached and six streamed.
 TEST_F(RingStoreChoiceTest, LooksAgainWhenItsFramesDrift)
 {
     for (const double seconds : {2.6e-3, 1.5e-3}) {
@@ -153,7 +153,7 @@ TEST_F(RingStoreChoiceTest, LooksAgainWhenItsFramesDrift)
         EXPECT_STREQ("streamed", Name(choice.StoresFor(kTried)));
         Frames(choice, kTried, 1, seconds);
         EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
-        RunTrial(choice, kTried, std::vector<double>(10, 3), std::vector<double>(6, 4));
+        RunTrial(choice, kTried, std::vector<double>(6, 3), std::vector<double>(6, 4));
         EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
         choice.LookAgain();
     }
@@ -175,8 +175,10 @@ TEST_F(RingStoreChoiceTest, LooksAgainWhenToldAtAnotherSizeAndAfterFiveHundredFr
     Frames(choice, kTried, 499, 2e-3);
     EXPECT_STREQ("streamed", Name(choice.StoresFor(kTried)));
     Frames(choice, kTried, 1, 2e-3);
+    RunTrial(choice, kTried, std::vector<double>(6, 3), std::vector<double>(6, 4));
     EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
 
+    choice.LookAgain();
     DecideStreamed();
     choice.SetCacheBytes(kCache);
     EXPECT_STREQ("cached", Name(choice.StoresFor(kTried)));
