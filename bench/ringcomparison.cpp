@@ -6,7 +6,9 @@
 #include <cstring>
 
 #include "directrings.h"
+#include "plainwrite.h"
 #include "ringpattern.h"
+#include "ringstorechoice.h"
 
 namespace {
 
@@ -84,26 +86,14 @@ void RingComparison::DrawRings(const PixelLayout& layout, int stores) const
 // fill of the bytes a frame has.
 void RingComparison::FillFrameBytes(BenchSurface& surface) const
 {
-    const PixelLayout& layout = surface.Layout();
-    for (int32_t y = 0; y < m_nHeight; ++y)
-        std::memcpy(layout.pBits + y * layout.nPitch, m_frameRow.data(), 4 * size_t(m_nWidth));
+    WriteRowIntoEveryRow(surface.Layout(), m_frameRow.data(), m_nWidth, m_nHeight, PlainStores::kOrdinary);
 }
 
 // The same bytes in address order with non-temporal stores, 16 bytes to a
 // store, and one fence: what writing the frame past the cache costs.
 void RingComparison::StoreFrameBytesPastTheCache(BenchSurface& surface) const
 {
-    const PixelLayout& layout = surface.Layout();
-    const int32_t vectors = m_nWidth / 4;
-    for (int32_t y = 0; y < m_nHeight; ++y) {
-        uint8_t* const row = layout.pBits + y * layout.nPitch;
-        __m128i* const to = reinterpret_cast<__m128i*>(row);
-        const __m128i* const from = reinterpret_cast<const __m128i*>(m_frameRow.data());
-        for (int32_t i = 0; i < vectors; ++i)
-            _mm_stream_si128(to + i, _mm_loadu_si128(from + i));
-        std::memcpy(row + 16 * vectors, m_frameRow.data() + 4 * vectors, 4 * size_t(m_nWidth - 4 * vectors));
-    }
-    _mm_sfence();
+    WriteRowIntoEveryRow(surface.Layout(), m_frameRow.data(), m_nWidth, m_nHeight, PlainStores::kNonTemporal);
 }
 
 // A plain loop of 16-byte stores of the frame's bytes, as many as the
@@ -213,11 +203,12 @@ void RingComparison::Report(const double seconds[kCaseCount], const char* where)
 {
     const std::string size = SizeText();
     const uint64_t frameBytes = m_surface32.Size();
-    std::printf("stores at %s%s: %s (frame %llu bytes; cache %llu bytes, frames over %llu streamed; "
-                "%zu cold surfaces)\n",
-                size.c_str(), where, StoresName(RingStoresFor(m_surface32.Layout(), m_nWidth, m_nHeight)),
-                (unsigned long long)frameBytes, (unsigned long long)RingCacheBytes(),
-                (unsigned long long)LargestCachedFrameBytes(RingCacheBytes()), m_cold.size());
+    const uint64_t edge = LargestCachedFrameBytes(RingCacheBytes());
+    std::printf("stores at %s%s before any frame is timed: %s (frame %llu bytes; cache %llu bytes, frames "
+                "from %llu to %llu tried both ways, larger ones streamed; %zu cold surfaces)\n",
+                size.c_str(), where, StoresName(RingStoresFor(m_surface32.Layout(), m_nWidth)),
+                (unsigned long long)frameBytes, (unsigned long long)RingCacheBytes(), (unsigned long long)(edge / 2),
+                (unsigned long long)(2 * edge), m_cold.size());
     // A case left out (by a benchmark filter) has no time and no ratios.
     const double pixels = double(m_nWidth) * double(m_nHeight);
     for (int c = 0; c < kCaseCount; ++c) {

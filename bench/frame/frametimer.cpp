@@ -1,5 +1,8 @@
 #include "frametimer.h"
 
+#include <algorithm>
+#include <cstring>
+
 #include "frametext.h"
 #include "ringpattern.h"
 
@@ -38,8 +41,31 @@ double CFrameTimer::TimeFrame()
 
 void CFrameTimer::TimeSteps(double seconds[kStepCount], RingStores stores)
 {
-    RECT rc;
-    m_dlg.GetClientRect(&rc);
+    RunSteps(seconds, [&] {
+        RECT rc;
+        m_dlg.GetClientRect(&rc);
+        UseRingStores(stores);
+        DrawRingPattern(m_dlg.m_Layout, rc.right, rc.bottom, static_cast<int8_t>(m_dlg.RingShift()));
+        UseRingStores(RingStores::kBySize);
+    });
+}
+
+double CFrameTimer::TimePlainFrame(PlainStores stores)
+{
+    double seconds[kStepCount];
+    RunSteps(seconds, [&] {
+        const PixelLayout& layout = m_dlg.m_Layout;
+        const int32_t width = std::min<int32_t>(int32_t(m_row.size()), int32_t(layout.sDesc.dwWidth));
+        WriteRowIntoEveryRow(layout, m_row.data(), width, int32_t(layout.sDesc.dwHeight), stores);
+    });
+    double total = 0.0;
+    for (const double s : seconds)
+        total += s;
+    return total;
+}
+
+void CFrameTimer::RunSteps(double seconds[kStepCount], const std::function<void()>& pixelWork)
+{
     char text[128];
     FormatFrameTime(0, text, sizeof text);
     CDDScreen& screen = m_dlg.m_Screen;
@@ -51,11 +77,8 @@ void CFrameTimer::TimeSteps(double seconds[kStepCount], RingStores stores)
     t[kLock] = Now();
     const HRESULT hr = m_dlg.LockSurface();
     t[kRings] = Now();
-    if (SUCCEEDED(hr)) {
-        UseRingStores(stores);
-        DrawRingPattern(m_dlg.m_Layout, rc.right, rc.bottom, static_cast<int8_t>(m_dlg.RingShift()));
-        UseRingStores(RingStores::kBySize);
-    }
+    if (SUCCEEDED(hr))
+        pixelWork();
     t[kUnlock] = Now();
     if (SUCCEEDED(hr))
         m_dlg.UnlockSurface();
@@ -70,6 +93,18 @@ void CFrameTimer::TimeSteps(double seconds[kStepCount], RingStores stores)
     t[kStepCount] = Now();
     for (int i = 0; i < kStepCount; ++i)
         seconds[i] = t[i + 1] - t[i];
+}
+
+bool CFrameTimer::TakeFrameRow()
+{
+    if (FAILED(m_dlg.LockSurface()))
+        return false;
+    const PixelLayout& layout = m_dlg.m_Layout;
+    const uint8_t* const centre = layout.pBits + ptrdiff_t(layout.sDesc.dwHeight / 2) * layout.nPitch;
+    m_row.assign(layout.sDesc.dwWidth, 0);
+    std::memcpy(m_row.data(), centre, 4 * m_row.size());
+    m_dlg.UnlockSurface();
+    return true;
 }
 
 void CFrameTimer::TimeResize(double seconds[kResizePartCount])
@@ -90,7 +125,7 @@ RingStores CFrameTimer::ChosenStores() const
 {
     RECT rc;
     m_dlg.GetClientRect(&rc);
-    return RingStoresFor(m_dlg.m_Layout, rc.right, rc.bottom);
+    return RingStoresFor(m_dlg.m_Layout, rc.right);
 }
 
 size_t CFrameTimer::FrameBytes() const

@@ -1,19 +1,24 @@
-// The whole frame of the main dialog on Wine's DirectDraw, beside its steps
-// timed one by one in the same run, and the resize step beside one frame;
-// the program's own part of the frame beside a memcpy of the frame's bytes.
-// Frames, step runs and copies alternate, so that all see the same machine.
+// The whole frame of the main dialog on Wine's DirectDraw, fill to present,
+// in steady blocks of one kind each: as the program takes it, with each kind
+// of the rings' stores named, and with the rings' step replaced by a plain
+// write of the frame's bytes, the yardstick. A frame right after one of
+// another kind inherits that one's cache, so the first frames of a block are
+// not counted; the blocks take turns, round after round, so that all see
+// the same machine. Then the resize step beside one frame.
 #include <windows.h>
 #include <ddraw.h>
 
 #include <algorithm>
 #include <cstdio>
-#include <cstring>
 #include <vector>
 
 #include "clientsize.h"
 #include "frametimer.h"
 #include "modaltask.h"
 #include "platformsuffix.h"
+#include "ringpattern.h"
+#include "ringstorechoice.h"
+#include "systemcache.h"
 #include "winapp.h"
 
 namespace {
@@ -21,9 +26,17 @@ namespace {
 // The dialog loads its icon through the application object.
 CWinApp theApp;
 
-const int kWarmUp = 10;
-const int kFrames = 101;
+// The program's own first frames at a size, its trial of the stores among them.
+const int kFirstFrames = 20;
+const int kRounds = 11;
+const int kBlockWarmUp = 3;
+const int kBlockFrames = 10;
 const int kResizes = 21;
+
+// The kinds of frame that the blocks time.
+enum Kind { kTaken, kCached, kStreamed, kPlainOrdinary, kPlainNonTemporal, kKindCount };
+const char* const kKindNames[kKindCount] = {"as the program takes it", "rings cached", "rings streamed",
+                                            "plain, ordinary stores", "plain, non-temporal stores"};
 
 double Median(std::vector<double> samples)
 {
@@ -37,6 +50,11 @@ double Now()
     ::QueryPerformanceFrequency(&frequency);
     ::QueryPerformanceCounter(&counter);
     return static_cast<double>(counter.QuadPart) / static_cast<double>(frequency.QuadPart);
+}
+
+const char* StoresName(RingStores stores)
+{
+    return stores == RingStores::kStreamed ? "streamed" : "cached";
 }
 
 // What the screen's opening and release cost of the platform alone: a
@@ -53,26 +71,53 @@ double TimeDirectDrawObject(HWND hWnd)
     return Now() - t0;
 }
 
-// Seconds of one memcpy of the whole of `from` into `to`, which is as large.
-double TimeCopy(std::vector<unsigned char>& to, const std::vector<unsigned char>& from)
-{
-    const double t0 = Now();
-    std::memcpy(to.data(), from.data(), from.size());
-    return Now() - t0;
-}
-
-struct FrameRatios {
-    double frameOverSteps = 0.0;  // the whole frame over the sum of its steps
-    double ownOverCopy = 0.0;     // fill, lock, rings, unlock and text over a memcpy of the frame
-    double streamedOverCached = 0.0;  // the rings' step streamed over cached
+struct SizeResult {
+    bool had = false;               // the desktop gave the size
+    double frame[kKindCount] = {};  // medians, seconds
+    double rings[2] = {};           // the rings' step, cached and streamed
+    double stepsSum = 0.0;          // the steps of the kind taken, each's median, summed
+    RingStores taken = RingStores::kCached;
+    RingStores bySizeAlone = RingStores::kCached;  // one threshold at a quarter of the cache
 };
 
-// The ratios from the medians; both 0 when the size could not be had.
-FrameRatios TimeAtSize(int cx, int cy)
+// Whole frames of one kind; the first of the block not counted.
+void TimeBlock(CFrameTimer& timer, Kind kind, std::vector<double>& samples, int takenCounts[2])
+{
+    for (int i = 0; i < kBlockWarmUp + kBlockFrames; ++i) {
+        double seconds = 0.0;
+        if (kind == kPlainOrdinary || kind == kPlainNonTemporal) {
+            seconds = timer.TimePlainFrame(kind == kPlainOrdinary ? PlainStores::kOrdinary : PlainStores::kNonTemporal);
+        } else {
+            if (kind == kTaken && i >= kBlockWarmUp)
+                ++takenCounts[timer.ChosenStores() == RingStores::kStreamed ? 1 : 0];
+            UseRingStores(kind == kCached ? RingStores::kCached : kind == kStreamed ? RingStores::kStreamed
+                                                                                     : RingStores::kBySize);
+            seconds = timer.TimeFrame();
+            UseRingStores(RingStores::kBySize);
+        }
+        if (i >= kBlockWarmUp)
+            samples.push_back(seconds);
+    }
+}
+
+// The frame's steps one by one with the rings' stores named.
+void TimeStepBlock(CFrameTimer& timer, RingStores stores, std::vector<std::vector<double>>& steps)
+{
+    for (int i = 0; i < kBlockWarmUp + kBlockFrames; ++i) {
+        double s[CFrameTimer::kStepCount];
+        timer.TimeSteps(s, stores);
+        if (i < kBlockWarmUp)
+            continue;
+        for (int k = 0; k < CFrameTimer::kStepCount; ++k)
+            steps[k].push_back(s[k]);
+    }
+}
+
+SizeResult TimeAtSize(int cx, int cy)
 {
     CObservedVelmoraDlg dlg;
     CFrameTimer timer(dlg);
-    FrameRatios ratios;
+    SizeResult result;
     RunModal(dlg, [&] {
         const HWND hWnd = dlg.GetSafeHwnd();
         ResizeClientAndPaint(hWnd, cx, cy);
@@ -85,30 +130,65 @@ FrameRatios TimeAtSize(int cx, int cy)
             return;
         }
 
-        for (int i = 0; i < kWarmUp; ++i)
-            timer.TimeFrame();
-        // The copy's buffers exist before the timing starts and have been
-        // written once, as the back buffer has.
-        std::vector<unsigned char> copyFrom(timer.FrameBytes(), 1), copyTo(timer.FrameBytes(), 2);
-        std::vector<double> frames, owns, copies;
-        std::vector<std::vector<double>> steps(CFrameTimer::kStepCount);
-        std::vector<double> ringsCached, ringsStreamed;
-        for (int i = 0; i < kFrames; ++i) {
-            frames.push_back(timer.TimeFrame());
-            double s[CFrameTimer::kStepCount];
-            // The rings' step with each kind of stores, each after a
-            // present as the program's own frame is.
-            timer.TimeSteps(s, RingStores::kCached);
-            ringsCached.push_back(s[CFrameTimer::kRings]);
-            timer.TimeSteps(s, RingStores::kStreamed);
-            ringsStreamed.push_back(s[CFrameTimer::kRings]);
-            timer.TimeSteps(s);
-            for (int k = 0; k < CFrameTimer::kStepCount; ++k)
-                steps[k].push_back(s[k]);
-            owns.push_back(s[CFrameTimer::kFill] + s[CFrameTimer::kLock] + s[CFrameTimer::kRings] +
-                           s[CFrameTimer::kUnlock] + s[CFrameTimer::kText]);
-            copies.push_back(TimeCopy(copyTo, copyFrom));
+        // As the program draws them at a new size, its trial among them.
+        std::vector<double> first;
+        for (int i = 0; i < kFirstFrames; ++i)
+            first.push_back(timer.TimeFrame());
+        const RingStores afterTrial = timer.ChosenStores();
+        if (!timer.TakeFrameRow()) {
+            std::printf(": the back buffer cannot be locked\n");
+            ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
+            return;
         }
+
+        std::vector<double> frames[kKindCount];
+        std::vector<std::vector<double>> steps[2] = {std::vector<std::vector<double>>(CFrameTimer::kStepCount),
+                                                     std::vector<std::vector<double>>(CFrameTimer::kStepCount)};
+        int takenCounts[2] = {0, 0};
+        // The blocks of a round: each kind of frame, then the steps with
+        // each kind of the rings' stores. Each round starts one block later,
+        // so that no kind always follows the same one.
+        const int blocks = kKindCount + 2;
+        for (int round = 0; round < kRounds; ++round) {
+            for (int b = 0; b < blocks; ++b) {
+                const int block = (round + b) % blocks;
+                if (block < kKindCount)
+                    TimeBlock(timer, Kind(block), frames[block], takenCounts);
+                else
+                    TimeStepBlock(timer, block == kKindCount ? RingStores::kCached : RingStores::kStreamed,
+                                  steps[block - kKindCount]);
+            }
+        }
+        for (int k = 0; k < kKindCount; ++k)
+            result.frame[k] = Median(frames[k]);
+        result.taken = takenCounts[1] > takenCounts[0] ? RingStores::kStreamed : RingStores::kCached;
+        const uint64_t frameBytes = timer.FrameBytes();
+        result.bySizeAlone =
+            frameBytes > LargestCachedFrameBytes(RingCacheBytes()) ? RingStores::kStreamed : RingStores::kCached;
+
+        std::printf(" (%llu bytes; cache %llu bytes), the program's first %d frames %.3f ms, then it takes %s;\n"
+                    "  medians of %d blocks of %d frames in ms:\n",
+                    (unsigned long long)frameBytes, (unsigned long long)RingCacheBytes(), kFirstFrames,
+                    Median(first) * 1e3, StoresName(afterTrial), kRounds, kBlockFrames);
+        std::printf("  frame %-28s %8.3f  (took streamed in %d of %d)\n", kKindNames[kTaken],
+                    result.frame[kTaken] * 1e3, takenCounts[1], takenCounts[0] + takenCounts[1]);
+        for (int k = kCached; k < kKindCount; ++k)
+            std::printf("  frame %-28s %8.3f\n", kKindNames[k], result.frame[k] * 1e3);
+        std::printf("  a threshold at a quarter of the cache alone would take: %s\n", StoresName(result.bySizeAlone));
+        for (int s = 0; s < 2; ++s) {
+            std::printf("  steps, rings %s:", s ? "streamed" : "cached");
+            double sum = 0.0;
+            for (int k = 0; k < CFrameTimer::kStepCount; ++k) {
+                const double m = Median(steps[s][k]);
+                sum += m;
+                std::printf("  %s %.3f", CFrameTimer::kStepNames[k], m * 1e3);
+            }
+            std::printf("  (sum %.3f)\n", sum * 1e3);
+            result.rings[s] = Median(steps[s][CFrameTimer::kRings]);
+            if ((s == 1) == (result.taken == RingStores::kStreamed))
+                result.stepsSum = sum;
+        }
+
         std::vector<std::vector<double>> parts(CFrameTimer::kResizePartCount);
         std::vector<double> resizes, resizeFrames, objects;
         for (int i = 0; i < kResizes; ++i) {
@@ -123,23 +203,6 @@ FrameRatios TimeAtSize(int cx, int cy)
             resizeFrames.push_back(timer.TimeFrame());
             objects.push_back(TimeDirectDrawObject(hWnd));
         }
-
-        const double frame = Median(frames);
-        double sum = 0.0;
-        std::printf(", medians in ms:\n  whole frame (UpdateFrame)  %8.3f\n", frame * 1e3);
-        for (int k = 0; k < CFrameTimer::kStepCount; ++k) {
-            const double m = Median(steps[k]);
-            sum += m;
-            std::printf("    %-22s %8.3f  %5.1f%%\n", CFrameTimer::kStepNames[k], m * 1e3, 100.0 * m / frame);
-        }
-        std::printf("    %-22s %8.3f\n", "sum of the steps", sum * 1e3);
-        const double cached = Median(ringsCached), streamed = Median(ringsStreamed);
-        std::printf("  ring pattern, cached       %8.3f\n", cached * 1e3);
-        std::printf("  ring pattern, streamed     %8.3f  (the frame takes: %s)\n", streamed * 1e3,
-                    timer.ChosenStores() == RingStores::kStreamed ? "streamed" : "cached");
-        const double own = Median(owns), copy = Median(copies);
-        std::printf("  own part (fill to text)    %8.3f\n", own * 1e3);
-        std::printf("  memcpy of the frame        %8.3f  (%zu bytes)\n", copy * 1e3, copyFrom.size());
         const double resize = Median(resizes), resizeFrame = Median(resizeFrames);
         std::printf("  resize step                %8.3f  (%.1f frames)\n", resize * 1e3, resize / resizeFrame);
         for (int k = 0; k < CFrameTimer::kResizePartCount; ++k)
@@ -147,32 +210,40 @@ FrameRatios TimeAtSize(int cx, int cy)
         std::printf("  frame beside it            %8.3f\n", resizeFrame * 1e3);
         std::printf("  DirectDraw object alone    %8.3f  (made, given the window, released)\n",
                     Median(objects) * 1e3);
-        ratios.frameOverSteps = frame / sum;
-        ratios.ownOverCopy = own / copy;
-        ratios.streamedOverCached = streamed / cached;
+        result.had = true;
         ::PostMessageW(hWnd, WM_CLOSE, 0, 0);
     });
-    return ratios;
+    return result;
 }
 
 } // namespace
 
 int main()
 {
-    const int sizes[][2] = {{640, 480}, {1280, 720}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
-    FrameRatios ratios[5];
-    for (int i = 0; i < 5; ++i)
-        ratios[i] = TimeAtSize(sizes[i][0], sizes[i][1]);
-    if (ratios[2].frameOverSteps == 0.0)
+    // As the program does: the cache that the system describes.
+    SetRingCacheBytes(SystemCacheBytes());
+    const int sizes[][2] = {{640, 480},   {1280, 720},  {1600, 900}, {1920, 1080},
+                            {1920, 1200}, {2560, 1440}, {3840, 2160}};
+    const int count = int(sizeof sizes / sizeof sizes[0]);
+    SizeResult results[sizeof sizes / sizeof sizes[0]];
+    for (int i = 0; i < count; ++i)
+        results[i] = TimeAtSize(sizes[i][0], sizes[i][1]);
+    if (!results[3].had)
         return 1;
-    std::printf("frame/steps at 1920x1080: %.3f\n", ratios[2].frameOverSteps);
-    for (int i = 0; i < 5; ++i) {
-        if (ratios[i].frameOverSteps == 0.0)
+    std::printf("frame/steps at 1920x1080: %.3f\n", results[3].frame[kTaken] / results[3].stepsSum);
+    for (int i = 0; i < count; ++i) {
+        const SizeResult& r = results[i];
+        if (!r.had)
             continue;
-        std::printf("own/memcpy at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], PlatformSuffix(),
-                    ratios[i].ownOverCopy);
-        std::printf("rings streamed/cached at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], PlatformSuffix(),
-                    ratios[i].streamedOverCached);
+        const char* where = PlatformSuffix();
+        const double plain = std::min(r.frame[kPlainOrdinary], r.frame[kPlainNonTemporal]);
+        const double bySizeAlone = r.frame[r.bySizeAlone == RingStores::kStreamed ? kStreamed : kCached];
+        std::printf("frame streamed/cached at %dx%d%s: %.2f (takes: %s)\n", sizes[i][0], sizes[i][1], where,
+                    r.frame[kStreamed] / r.frame[kCached], StoresName(r.taken));
+        std::printf("rings streamed/cached at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], where, r.rings[1] / r.rings[0]);
+        std::printf("frame/plain at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], where, r.frame[kTaken] / plain);
+        std::printf("frame taken/by size alone at %dx%d%s: %.2f\n", sizes[i][0], sizes[i][1], where,
+                    r.frame[kTaken] / bySizeAlone);
     }
     return 0;
 }

@@ -1,5 +1,7 @@
 #include "velmora.h"
 
+#include "ringpattern.h"
+#include "systemcache.h"
 #include "velmoradlg.h"
 
 CVelmoraApp::CVelmoraApp() = default;
@@ -11,6 +13,9 @@ BOOL CVelmoraApp::InitInstance()
 {
     AfxEnableControlContainer();
     Enable3dControls();
+    // The frames weigh their size against the cache that the system
+    // describes, which is surer than the processor's word under a hypervisor.
+    SetRingCacheBytes(SystemCacheBytes());
 
     CVelmoraDlg dlg;
     m_pMainWnd = &dlg;

@@ -63,6 +63,8 @@ BOOL CVelmoraDlg::OnInitDialog()
 
 HRESULT CVelmoraDlg::InitDirectDraw()
 {
+    // A new size or display changes what each kind of the rings' stores costs.
+    LookAgainAtRingStores();
     const HRESULT hrScreen = CDirectXDialog::InitDirectDraw();
     // A screen that did not open has no use for a text surface, and its
     // failure has been noted.
@@ -111,6 +113,13 @@ void CVelmoraDlg::Render()
     }
 
     Default();
+}
+
+// Called after each frame drawn once and presented: the rings' stores are
+// chosen by what the frames cost.
+void CVelmoraDlg::OnFramePresented(double dSeconds)
+{
+    RingFrameTook(dSeconds);
 }
 
 // Called when the window needs painting; a minimised window shows its icon.

@@ -19,6 +19,7 @@ public:
     HRESULT InitDirectDraw() override;
     void FreeDirectDraw() override;
     void Render() override;
+    void OnFramePresented(double dSeconds) override;
 
 protected:
     void DoDataExchange(CDataExchange* pDX) override;

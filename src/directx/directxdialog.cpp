@@ -1,8 +1,20 @@
 #include "directxdialog.h"
 
 #include "afxmessagebox.h"
-#include "ringpattern.h"
-#include "systemcache.h"
+
+namespace {
+
+// Seconds by the high-resolution counter, which unlike GetTickCount's
+// milliseconds can tell one frame's time from another's.
+double CounterSeconds()
+{
+    LARGE_INTEGER frequency, counter;
+    ::QueryPerformanceFrequency(&frequency);
+    ::QueryPerformanceCounter(&counter);
+    return double(counter.QuadPart) / double(frequency.QuadPart);
+}
+
+} // namespace
 
 namespace {
 
@@ -56,9 +68,6 @@ CDirectXDialog::~CDirectXDialog() = default;
 BOOL CDirectXDialog::OnInitDialog()
 {
     CDialog::OnInitDialog();
-    // The frames choose how to store the rings by their size against the
-    // cache the system describes, which is surer than the processor's word.
-    SetRingCacheBytes(SystemCacheBytes());
     return SUCCEEDED(SetUpDirectDraw()) ? TRUE : FALSE;
 }
 
@@ -157,14 +166,21 @@ void CDirectXDialog::UpdateFrame()
             return;
     }
 
+    const double start = CounterSeconds();
     Render();
     // A frame lost at the present is drawn and presented once more; a second
-    // loss waits for the next frame.
+    // loss waits for the next frame. Only a frame drawn once is timed.
     if (m_Screen.ShowBackBuffer() == DDERR_SURFACELOST) {
         RestoreSurfaces();
         Render();
         m_Screen.ShowBackBuffer();
+        return;
     }
+    OnFramePresented(CounterSeconds() - start);
+}
+
+void CDirectXDialog::OnFramePresented(double /*dSeconds*/)
+{
 }
 
 HRESULT CDirectXDialog::LockSurface()

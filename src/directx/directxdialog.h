@@ -24,6 +24,9 @@ public:
 
     // Draws and presents one frame now.
     void UpdateFrame();
+    // Called after a frame drawn once and presented, with the seconds from
+    // the start of its Render to the end of its present.
+    virtual void OnFramePresented(double dSeconds);
 
     // Locks the back buffer and derives m_Layout from it; see CSurfaceLock.
     HRESULT LockSurface();

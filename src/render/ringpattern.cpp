@@ -9,6 +9,7 @@
 #include "ringrow.h"
 #include "ringrowbase.h"
 #include "ringrowsse2.h"
+#include "ringstorechoice.h"
 #include "rowcopy.h"
 #include "rowcopysse2.h"
 #include "rowwritermasked16.h"
@@ -60,19 +61,20 @@ const RingKernels& KernelsInUse()
     return kKernels[int(PathInUse())];
 }
 
-// The stores the frames take where the caller chose them, and the cache
-// that the choice by size weighs frames against: 0 until the system's word
-// is set, and then the processor's is asked at the first frame.
+// The stores the frames take where the caller chose them; the frames' own
+// choice, whose cache is the system's word once set, else the processor's,
+// asked at the first frame; and the frame that choice last gave stores to,
+// whose time it is to learn (kBySize: none).
 RingStores g_stores = RingStores::kBySize;
-uint64_t g_cacheBytes = 0;
+RingStoreChoice g_choice;
+bool g_cacheKnown = false;
+struct ChosenFrame {
+    uint64_t bytes = 0;
+    RingStores stores = RingStores::kBySize;
+} g_lastChosen;
 
 // The widest row that is put together in a row buffer.
 const int32_t kBufferedRowPixels = 8192;
-
-// A frame larger than this share of the cache does not stay in it between
-// two frames: the present copies the frame three times, and the copies of
-// one frame push the last one out.
-const uint64_t kCacheShareOfFrame = 4;
 
 // Evaluates the quadrant column by column, from the outside in, and hands
 // each colour to the writer for its four mirrored points, skipping those
@@ -227,11 +229,28 @@ void DrawRows888Buffered(const PixelLayout& layout, const InsideColumns& columns
         EndStreamedRows();
 }
 
-uint64_t CacheBytes()
+RingStoreChoice& Choice()
 {
-    if (g_cacheBytes == 0)
-        g_cacheBytes = ProcessorCacheBytes();
-    return g_cacheBytes;
+    if (!g_cacheKnown) {
+        g_choice.SetCacheBytes(ProcessorCacheBytes());
+        g_cacheKnown = true;
+    }
+    return g_choice;
+}
+
+uint64_t FrameBytes(const PixelLayout& layout)
+{
+    return uint64_t(layout.nPitch) * layout.sDesc.dwHeight;
+}
+
+// The stores of a frame about to be drawn; those the frames' choice gave
+// are noted, for RingFrameTook to report their time.
+RingStores StoresOfThisFrame(const PixelLayout& layout, int32_t width)
+{
+    const RingStores stores = RingStoresFor(layout, width);
+    if (g_stores == RingStores::kBySize)
+        g_lastChosen = ChosenFrame{FrameBytes(layout), stores};
+    return stores;
 }
 
 } // namespace
@@ -267,22 +286,30 @@ void UseRingStores(RingStores stores)
     g_stores = stores;
 }
 
+void RingFrameTook(double seconds)
+{
+    if (g_lastChosen.stores != RingStores::kBySize)
+        Choice().FrameTook(g_lastChosen.bytes, g_lastChosen.stores, seconds);
+    g_lastChosen = ChosenFrame();
+}
+
+void LookAgainAtRingStores()
+{
+    g_choice.LookAgain();
+}
+
 void SetRingCacheBytes(uint64_t bytes)
 {
-    g_cacheBytes = bytes;
+    g_choice.SetCacheBytes(bytes);
+    g_cacheKnown = bytes != 0;
 }
 
 uint64_t RingCacheBytes()
 {
-    return CacheBytes();
+    return Choice().CacheBytes();
 }
 
-uint64_t LargestCachedFrameBytes(uint64_t cacheBytes)
-{
-    return cacheBytes / kCacheShareOfFrame;
-}
-
-RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t /*height*/)
+RingStores RingStoresFor(const PixelLayout& layout, int32_t width)
 {
     // The streamed stores are SSE2's.
     const bool canStream = PathInUse() != RingPath::kBase && layout.pfnPlotPixel == PlotPixel888 &&
@@ -291,8 +318,7 @@ RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t /*hei
         return RingStores::kCached;
     if (g_stores == RingStores::kStreamed)
         return RingStores::kStreamed;
-    const uint64_t frameBytes = uint64_t(layout.nPitch) * layout.sDesc.dwHeight;
-    return frameBytes > LargestCachedFrameBytes(CacheBytes()) ? RingStores::kStreamed : RingStores::kCached;
+    return Choice().StoresFor(FrameBytes(layout));
 }
 
 void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, int8_t shift)
@@ -306,12 +332,13 @@ void DrawRingPattern(const PixelLayout& layout, int32_t width, int32_t height, i
     // point-by-point calls. A copy of the layout keeps its fields out of
     // reach of the stores into the surface.
     const PixelLayout frame = layout;
+    g_lastChosen = ChosenFrame();
     if (plot == PlotPixel888 && frame.nBytesPerPixel == 4) {
         const RingKernels& kernels = KernelsInUse();
         const InsideColumns columns(frame, cx);
         if (!RowsCanBeBuffered(frame, columns))
             DrawRows888Direct(frame, columns, cx, cy, shift, kernels.drawRow);
-        else if (RingStoresFor(frame, width, height) == RingStores::kStreamed)
+        else if (StoresOfThisFrame(frame, width) == RingStores::kStreamed)
             DrawRows888Buffered<RingStores::kStreamed>(frame, columns, cx, cy, shift, kernels);
         else
             DrawRows888Buffered<RingStores::kCached>(frame, columns, cx, cy, shift, kernels);

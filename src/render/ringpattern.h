@@ -3,6 +3,7 @@
 
 #include "pixellayout.h"
 #include "ringcolour.h"
+#include "ringstores.h"
 
 // The code that evaluates the quadrant for the two writers this renderer
 // ships: the base path, one point at a time with the instructions of every
@@ -23,36 +24,32 @@ RingPath UseRingPath(RingPath path);
 // renderer's own choice, which the first frame makes (or this call, before it).
 RingPath RingPathInUse();
 
-// How the rows of a 4-byte PlotPixel888 surface reach its memory.
-// kCached: each quadrant row stored into both of its mirrored rows at once,
-// through the cache, as fits a frame that stays in the cache between frames.
-// kStreamed: row after row in address order, whole 64-byte lines with
-// non-temporal stores, as fits a frame that the cache cannot hold, whose
-// lines a plain store would first read from memory; SSE2 stores, which the
-// base path does without. Both leave the same bytes. kBySize: whichever
-// fits the frame's size against the cache.
-enum class RingStores { kBySize, kCached, kStreamed };
-
 // Makes the stores the ones that the frames from now on take, so that tests
 // and benchmarks run either on any frame; kBySize, the default, goes back to
-// the choice by size. Surfaces of other formats take neither.
+// the frames' own choice. Surfaces of other formats take neither.
 void UseRingStores(RingStores stores);
 
-// The stores that a frame of a client area of width x height on this layout
-// takes now: kCached or kStreamed. Streamed only on the SSE2 and AVX2 paths,
-// on a 4-byte PlotPixel888 surface whose rows lie apart (the pitch at least
-// the row) and are at most 8192 pixels wide.
-RingStores RingStoresFor(const PixelLayout& layout, int32_t width, int32_t height);
+// The stores that the next frame of a client area of the given width on this
+// layout takes: kCached or kStreamed. Streamed only on the SSE2 and AVX2
+// paths, on a 4-byte PlotPixel888 surface whose rows lie apart (the pitch at
+// least the row) and are at most 8192 pixels wide; there, unless named, as
+// the frames' RingStoreChoice says for the frame's pitch times height.
+RingStores RingStoresFor(const PixelLayout& layout, int32_t width);
+
+// What the frame last drawn took from its fill to its present, in seconds,
+// which the frames' choice of stores learns from. Nothing where that frame's
+// stores were named (UseRingStores) or its surface takes neither kind.
+void RingFrameTook(double seconds);
+
+// Makes the frames' choice of stores try both kinds anew, as when the
+// display changed.
+void LookAgainAtRingStores();
 
 // The cache that one core can reach past its L1, which the choice weighs a
 // frame against: the system's word, set by the program where it has one
 // (0 goes back to the processor's own, read through CPUID at the next frame).
 void SetRingCacheBytes(uint64_t bytes);
 uint64_t RingCacheBytes();
-
-// The largest frame (pitch times height) that the choice by size keeps in
-// the cache, against a cache of cacheBytes; larger frames are streamed.
-uint64_t LargestCachedFrameBytes(uint64_t cacheBytes);
 
 // The colours of count quadrant points in a row, (firstDx + i, dy) for
 // i = 0 .. count - 1: each one's RingIntensity shifted left by 9, the colour

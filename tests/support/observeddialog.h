@@ -27,7 +27,8 @@ inline const char* HookName(DialogHook hook)
 // base alone (CObservedDialog<CDirectXDialog>), as the tests and the
 // benchmarks look at it; everything it does is the dialog's own.
 // - Its hooks are announced before and after they run, and what each
-//   InitDirectDraw returned and each frame (client size, back buffer) are kept.
+//   InitDirectDraw returned, each frame (client size, back buffer) and each
+//   presented frame's time are kept.
 // - The DirectX dialog's members are public. The main dialog's text surface,
 //   icon and ring shift are reached through accessors; like every member of
 //   a template they are compiled only where they are called, so only the
@@ -89,6 +90,12 @@ public:
         Announce(DialogHook::kRender, true);
     }
 
+    void OnFramePresented(double dSeconds) override
+    {
+        m_frameTimes.push_back(dSeconds);
+        TDialog::OnFramePresented(dSeconds);
+    }
+
     int Renders() const { return static_cast<int>(m_frames.size()); }
 
     CDDSurface* TextSurface() const { return this->m_pTextSurface; }
@@ -108,6 +115,7 @@ public:
     BOOL m_bInitResult = -1;             // what the dialog's own OnInitDialog returned
     std::vector<HRESULT> m_initResults;  // what each InitDirectDraw returned
     std::vector<Frame> m_frames;         // each frame rendered, in order
+    std::vector<double> m_frameTimes;    // what each OnFramePresented was given
 
 private:
     void Announce(DialogHook hook, bool bAfter)

@@ -2,6 +2,8 @@
 
 #include "dialogtest.h"
 #include "modaltask.h"
+#include "ringpattern.h"
+#include "systemcache.h"
 #include "velmora.h"
 #include "velmoradlg.h"
 #include "windowinfo.h"
@@ -47,6 +49,34 @@ TEST_F(VelmoraAppTest, InitInstanceRunsTheMainDialogAndEndsTheApplication)
     EXPECT_FALSE(::IsWindow(hDialog));
     EXPECT_EQ(0, fake.LiveCount());
     EXPECT_TRUE(boxes.Seen().empty());
+}
+
+// The frames weigh their size against the cache the system describes: the
+// application hands it to the renderer once, as it starts, and a dialog's
+// start leaves it alone. A figure no system gives shows what was handed.
+TEST_F(VelmoraAppTest, InitInstanceHandsTheSystemsCacheToTheFramesOnce)
+{
+    const uint64_t kNoSystems = 12345;
+    const uint64_t system = SystemCacheBytes();
+    ASSERT_NE(0u, system) << "the system describes no cache past L1";
+    const uint64_t own = RingCacheBytes();
+    SetRingCacheBytes(kNoSystems);
+    uint64_t atStart = 0;
+    CModalTask task([&] {
+        HWND hDialog = nullptr;
+        ::EnumThreadWindows(::GetCurrentThreadId(), &FindDialog, reinterpret_cast<LPARAM>(&hDialog));
+        atStart = RingCacheBytes();
+        ::PostMessageW(hDialog, WM_KEYDOWN, VK_ESCAPE, 0);
+    });
+    theApp.InitInstance();
+    EXPECT_TRUE(task.HasRun());
+    EXPECT_EQ(system, atStart);
+
+    SetRingCacheBytes(kNoSystems);
+    CVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] { EXPECT_EQ(kNoSystems, RingCacheBytes()); });
+    EXPECT_EQ(kNoSystems, RingCacheBytes());
+    SetRingCacheBytes(own);
 }
 
 // F1 makes WM_HELP, which the main dialog turns into the help command: the

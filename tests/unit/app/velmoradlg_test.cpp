@@ -16,6 +16,7 @@
 #include "observedvelmoradlg.h"
 #include "presentedframe.h"
 #include "resourcenumbers.h"
+#include "ringpattern.h"
 #include "textpicture.h"
 #include "velmoradlgtest.h"
 #include "winapp.h"
@@ -486,6 +487,42 @@ TEST_F(VelmoraDialogTest, ResizeKeepsTheShiftAndMakesANewTextSurface)
         expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*pText), "time:    3ms"));
         EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
     });
+}
+
+// The rings' stores are chosen by what the frames cost: every frame the
+// dialog presents reaches the choice. At a size tried both ways ten frames
+// are cached, then six streamed, each with the same picture; a display
+// change tries them anew.
+TEST_F(VelmoraDialogTest, EveryPresentedFrameTeachesTheChoiceOfTheRingsStores)
+{
+    const uint64_t own = RingCacheBytes();
+    CObservedVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        Repaint(hWnd);
+        const SIZE client = ClientSize(hWnd);
+        const PixelLayout& layout = dlg.m_Layout;
+        ASSERT_EQ(32u, layout.sDesc.ddpfPixelFormat.dwRGBBitCount);
+        // A cache four times the frame: the frame is a quarter of it, tried both ways.
+        SetRingCacheBytes(4 * uint64_t(layout.nPitch) * layout.sDesc.dwHeight);
+        const auto frame = [&](RingStores stores, int i) {
+            SCOPED_TRACE(testing::Message() << "frame " << i);
+            EXPECT_EQ(stores, RingStoresFor(layout, client.cx));
+            ScriptTicks({40, 40});
+            Repaint(hWnd);
+            ExpectedFrame expected = ExpectedFrame::Rings(client, kStartShift, fake.DisplayFormat().Describe());
+            expected.PutText(TextPicture(fake.DisplayFormat(), SurfaceSize(*TextSurfaceOf(dlg)), "time:    0ms"));
+            EXPECT_EQ("", expected.DifferencesIn(PresentedPicture(hWnd)));
+        };
+        for (int i = 0; i < 16; ++i)
+            frame(i < 10 ? RingStores::kCached : RingStores::kStreamed, i);
+
+        // The display change's own frame is the first of the new trial.
+        ::SendMessageW(hWnd, WM_DISPLAYCHANGE, 32, MAKELPARAM(1280, 1024));
+        for (int i = 1; i < 11; ++i)
+            frame(i < 10 ? RingStores::kCached : RingStores::kStreamed, i);
+    });
+    SetRingCacheBytes(own);
 }
 
 // The size of the text in the surface's own device context, where frames print it.

@@ -491,6 +491,33 @@ TEST_F(DirectXDialogTest, LostSurfaceAtThePresentRestoresRendersAndPresentsOnceM
     }
 }
 
+// Each frame drawn once and presented is timed and handed to the derived
+// class once; a frame lost at the present and drawn again is not one
+// frame's time, and is not handed on.
+TEST_F(DirectXDialogTest, AFrameDrawnOnceIsTimedOnceALostOneNot)
+{
+    CRecordingDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        dlg.m_frameTimes.clear();
+        for (int i = 0; i < 3; ++i)
+            Repaint(hWnd);
+        ASSERT_EQ(3u, dlg.m_frameTimes.size());
+        for (const double seconds : dlg.m_frameTimes)
+            EXPECT_GE(seconds, 0.0);
+
+        for (const int nLosses : {1, 2}) {
+            SCOPED_TRACE(nLosses);
+            dlg.m_frameTimes.clear();
+            const int nRenders = dlg.Renders();
+            fake.Fail(kBlt, DDERR_SURFACELOST, 1, nLosses);
+            Repaint(hWnd);
+            EXPECT_EQ(nRenders + 2, dlg.Renders());
+            EXPECT_TRUE(dlg.m_frameTimes.empty());
+        }
+    });
+}
+
 TEST_F(DirectXDialogTest, EraseBackgroundPaintsNothingAndAnswersFalse)
 {
     CRecordingDlg dlg;

@@ -429,58 +429,123 @@ TEST_P(RingStoresTest, AreTheOnesNamedWhereTheSurfaceAllowsThem)
     // The streamed stores are SSE2's: the base path caches.
     const bool streamed = GetParam().stores == RingStores::kStreamed && GetParam().path != RingPath::kBase;
     const RingStores expected = streamed ? RingStores::kStreamed : RingStores::kCached;
-    EXPECT_EQ(expected, RingStoresFor(surface.layout, 40, 8));
+    EXPECT_EQ(expected, RingStoresFor(surface.layout, 40));
 
     // Rows that overlap, and rows wider than the streamed stores' buffer of
     // 8192 pixels, are always cached.
     PixelLayout overlapping = surface.layout;
     overlapping.nPitch = 4 * 40 - 4;
-    EXPECT_EQ(RingStores::kCached, RingStoresFor(overlapping, 40, 8));
+    EXPECT_EQ(RingStores::kCached, RingStoresFor(overlapping, 40));
     PixelLayout wide = surface.layout;
     wide.sDesc.dwWidth = 8193;
     wide.nPitch = 4 * 8193;
-    EXPECT_EQ(RingStores::kCached, RingStoresFor(wide, 8193, 8));
+    EXPECT_EQ(RingStores::kCached, RingStoresFor(wide, 8193));
 }
 
-// The cache a frame is weighed against, named by the test; the one the
-// renderer found back afterwards.
-class CacheOf : public testing::Test {
+const MemorySurface::Format kR5G6B5 = {"R5G6B5", 16, 0xF800, 0x07E0, 0x001F};
+
+// The cache a frame is weighed against, named by the test, and the frames'
+// choice with it anew; the one the renderer had, found back afterwards.
+class FramesStores : public testing::Test {
 protected:
-    void SetUp() override { m_own = RingCacheBytes(); }
-    void TearDown() override { SetRingCacheBytes(m_own); }
+    void SetUp() override
+    {
+        m_own = RingCacheBytes();
+        // A quarter of 4 MiB is 1 MiB: frames from 512 KiB to 2 MiB are tried.
+        SetRingCacheBytes(4u << 20);
+    }
+    void TearDown() override
+    {
+        UseRingStores(RingStores::kBySize);
+        SetRingCacheBytes(m_own);
+    }
+
+    // Draws a frame at the surface's size, checks its bytes and reports its time.
+    static void DrawAndCheck(MemorySurface& drawn, MemorySurface& expected, double seconds)
+    {
+        const int32_t width = int32_t(drawn.layout.sDesc.dwWidth), height = int32_t(drawn.layout.sDesc.dwHeight);
+        DrawRingPattern(drawn.layout, width, height, 17);
+        ASSERT_EQ(expected.Bytes(), drawn.Bytes());
+        RingFrameTook(seconds);
+    }
 
 private:
     uint64_t m_own = 0;
 };
 
-TEST_F(CacheOf, ThirtyTwoMebibytesStreamsFramesOverEight)
+// The frame weighed is the pitch times the height, not the pixels: rows of
+// 256 pixels (1 KiB) 8 KiB apart.
+TEST_F(FramesStores, WeighTheFramesPitchTimesItsHeight)
 {
-    EXPECT_EQ(8u << 20, LargestCachedFrameBytes(32u << 20));
-    EXPECT_EQ(12u << 20, LargestCachedFrameBytes(48u << 20));
-}
-
-TEST_F(CacheOf, FourMebibytesCachesAFrameJustUnderItsShareAndStreamsOneJustOver)
-{
-    // 1 MiB of frame is 2048 pixels' pitch times 128 rows.
-    SetRingCacheBytes(4u << 20);
     const struct {
         const char* name;
         uint32_t height;
         RingStores stores;
     } cases[] = {
-        {"one row under", 127, RingStores::kCached},
-        {"just the share", 128, RingStores::kCached},
-        {"one row over", 129, RingStores::kStreamed},
+        {"63 rows, 504 KiB, under half", 63, RingStores::kCached},
+        {"64 rows, 512 KiB, tried, cached first", 64, RingStores::kCached},
+        {"256 rows, 2 MiB, tried, cached first", 256, RingStores::kCached},
+        {"257 rows, over twice", 257, RingStores::kStreamed},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        MemorySurface drawn(kX8R8G8B8, 2040, c.height, 32, 48);
-        MemorySurface expected(kX8R8G8B8, 2040, c.height, 32, 48);
-        EXPECT_EQ(c.stores, RingStoresFor(drawn.layout, 2040, int32_t(c.height)));
-        DrawRingPattern(drawn.layout, 2040, int32_t(c.height), 17);
-        DrawPointByPoint(expected.layout, 2040, int32_t(c.height), 17);
-        ASSERT_EQ(expected.Bytes(), drawn.Bytes());
+        MemorySurface drawn(kX8R8G8B8, 256, c.height, 7168, 48);
+        ASSERT_EQ(8192, drawn.layout.nPitch);
+        EXPECT_EQ(c.stores, RingStoresFor(drawn.layout, 256));
     }
+}
+
+// A frame between the bounds: ten frames cached, six streamed, then the
+// faster kind; every frame with the bytes drawn point by point.
+TEST_F(FramesStores, AreTriedOnTheFramesAndTheFasterKept)
+{
+    for (const bool streamedFaster : {true, false}) {
+        SCOPED_TRACE(streamedFaster ? "streamed faster" : "cached faster");
+        LookAgainAtRingStores();
+        // 1.25 MiB: 160 rows 8 KiB apart.
+        MemorySurface drawn(kX8R8G8B8, 2040, 160, 32, 48);
+        MemorySurface expected(kX8R8G8B8, 2040, 160, 32, 48);
+        DrawPointByPoint(expected.layout, 2040, 160, 17);
+        for (int i = 0; i < 16; ++i) {
+            const bool streamed = i >= 10;
+            ASSERT_EQ(streamed ? RingStores::kStreamed : RingStores::kCached, RingStoresFor(drawn.layout, 2040))
+                << "frame " << i;
+            DrawAndCheck(drawn, expected, streamed == streamedFaster ? 2e-3 : 3e-3);
+        }
+        const RingStores faster = streamedFaster ? RingStores::kStreamed : RingStores::kCached;
+        EXPECT_EQ(faster, RingStoresFor(drawn.layout, 2040));
+        DrawAndCheck(drawn, expected, 2e-3);
+        EXPECT_EQ(faster, RingStoresFor(drawn.layout, 2040));
+    }
+}
+
+// Frames whose stores a test names, and frames of another format, teach
+// the choice nothing; LookAgainAtRingStores starts a trial anew.
+TEST_F(FramesStores, LearnOnlyFromTheFramesTheyChose)
+{
+    MemorySurface drawn(kX8R8G8B8, 2040, 160, 32, 48);
+    MemorySurface expected(kX8R8G8B8, 2040, 160, 32, 48);
+    DrawPointByPoint(expected.layout, 2040, 160, 17);
+    MemorySurface drawn16(kR5G6B5, 2040, 160, 32, 48);
+    for (int i = 0; i < 20; ++i) {
+        UseRingStores(i % 2 ? RingStores::kStreamed : RingStores::kCached);
+        DrawAndCheck(drawn, expected, 1e-3);
+        UseRingStores(RingStores::kBySize);
+        DrawRingPattern(drawn16.layout, 2040, 160, 17);
+        RingFrameTook(1e-3);
+        RingFrameTook(1e-3);
+    }
+    for (int i = 0; i < 10; ++i)
+        DrawAndCheck(drawn, expected, 2e-3);
+    EXPECT_EQ(RingStores::kStreamed, RingStoresFor(drawn.layout, 2040));
+    for (int i = 0; i < 6; ++i)
+        DrawAndCheck(drawn, expected, 3e-3);
+    EXPECT_EQ(RingStores::kCached, RingStoresFor(drawn.layout, 2040));
+
+    LookAgainAtRingStores();
+    for (int i = 0; i < 10; ++i)
+        DrawAndCheck(drawn, expected, 3e-3);
+    EXPECT_EQ(RingStores::kStreamed, RingStoresFor(drawn.layout, 2040));
 }
 
 } // namespace
