@@ -11,8 +11,10 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The dialog that this thread's DoModal is making, until its window is bound.
-thread_local CDialog* t_pDialogBeingMade = nullptr;
+// The dialog that DoModal is making, until its window is bound. The
+// framework runs its dialogs on the one thread of the program, which makes
+// no other: a per-thread slot would bring in a thread library.
+CDialog* t_pDialogBeingMade = nullptr;
 
 } // namespace
 

@@ -4,18 +4,25 @@
 
 namespace {
 
+// The query with its context, called as the instruction is.
+struct Cpuid {
+    CpuidQuery query;
+    const void* context;
+    CpuidRegisters operator()(uint32_t leaf, uint32_t subleaf) const { return query(context, leaf, subleaf); }
+};
+
 struct CacheLevels {
     uint64_t level2 = 0, level3 = 0;
 };
 
-bool HasLeaf(const CpuidQuery& cpuid, uint32_t leaf)
+bool HasLeaf(const Cpuid& cpuid, uint32_t leaf)
 {
     return cpuid(leaf & 0x80000000u, 0).eax >= leaf;
 }
 
 // The data and unified caches of a deterministic cache leaf: one subleaf a
 // cache, ended by a subleaf of type 0.
-CacheLevels DeterministicLeaf(const CpuidQuery& cpuid, uint32_t leaf)
+CacheLevels DeterministicLeaf(const Cpuid& cpuid, uint32_t leaf)
 {
     CacheLevels levels;
     if (!HasLeaf(cpuid, leaf))
@@ -39,7 +46,7 @@ CacheLevels DeterministicLeaf(const CpuidQuery& cpuid, uint32_t leaf)
 }
 
 // Leaf 0x80000006: the L2 in KiB, and on AMD the L3 in units of 512 KiB.
-CacheLevels ExtendedLeaf(const CpuidQuery& cpuid)
+CacheLevels ExtendedLeaf(const Cpuid& cpuid)
 {
     CacheLevels levels;
     if (!HasLeaf(cpuid, 0x80000006u))
@@ -61,15 +68,18 @@ uint64_t Smaller(uint64_t a, uint64_t b)
 
 uint64_t ProcessorCacheBytes()
 {
-    return CacheBytesFromCpuid([](uint32_t leaf, uint32_t subleaf) {
-        unsigned eax, ebx, ecx, edx;
-        __cpuid_count(leaf, subleaf, eax, ebx, ecx, edx);
-        return CpuidRegisters{eax, ebx, ecx, edx};
-    });
+    return CacheBytesFromCpuid(
+        [](const void* /*context*/, uint32_t leaf, uint32_t subleaf) {
+            unsigned eax, ebx, ecx, edx;
+            __cpuid_count(leaf, subleaf, eax, ebx, ecx, edx);
+            return CpuidRegisters{eax, ebx, ecx, edx};
+        },
+        nullptr);
 }
 
-uint64_t CacheBytesFromCpuid(const CpuidQuery& cpuid)
+uint64_t CacheBytesFromCpuid(CpuidQuery query, const void* context)
 {
+    const Cpuid cpuid = {query, context};
     CacheLevels deterministic = DeterministicLeaf(cpuid, 4);
     if (deterministic.level2 == 0 && deterministic.level3 == 0)
         deterministic = DeterministicLeaf(cpuid, 0x8000001Du);

@@ -1,12 +1,13 @@
 #pragma once
 #include <cstdint>
-#include <functional>
 
 // What CPUID answers for a leaf and subleaf.
 struct CpuidRegisters {
     uint32_t eax, ebx, ecx, edx;
 };
-using CpuidQuery = std::function<CpuidRegisters(uint32_t leaf, uint32_t subleaf)>;
+// Answers CPUID for a leaf and subleaf; context is the caller's own. A plain
+// function pointer: std::function would bring the C++ library's exceptions.
+typedef CpuidRegisters (*CpuidQuery)(const void* context, uint32_t leaf, uint32_t subleaf);
 
 // The cache one core of this processor can reach past its L1, in bytes: its
 // L2 and the last level's cache, as the processor describes them through
@@ -17,7 +18,7 @@ using CpuidQuery = std::function<CpuidRegisters(uint32_t leaf, uint32_t subleaf)
 // no platform call.
 uint64_t ProcessorCacheBytes();
 
-// The same figure from the answers of the query given, which stands for the
-// processor's CPUID instruction (leaves 0 and 0x80000000 name the highest
-// basic and extended leaf).
-uint64_t CacheBytesFromCpuid(const CpuidQuery& cpuid);
+// The same figure from the answers of the query given, called with context,
+// which stands for the processor's CPUID instruction (leaves 0 and
+// 0x80000000 name the highest basic and extended leaf).
+uint64_t CacheBytesFromCpuid(CpuidQuery cpuid, const void* context);

@@ -63,10 +63,13 @@ TEST(CacheBytesFromCpuid, CountTheCachesPastL1OfRealMachines)
     };
     for (const Machine& machine : machines) {
         SCOPED_TRACE(machine.what);
-        const uint64_t bytes = CacheBytesFromCpuid([&](uint32_t leaf, uint32_t subleaf) {
-            const auto found = machine.leaves.find({leaf, subleaf});
-            return found == machine.leaves.end() ? CpuidRegisters{0, 0, 0, 0} : found->second;
-        });
+        const uint64_t bytes = CacheBytesFromCpuid(
+            [](const void* context, uint32_t leaf, uint32_t subleaf) {
+                const Leaves& leaves = *static_cast<const Leaves*>(context);
+                const auto found = leaves.find({leaf, subleaf});
+                return found == leaves.end() ? CpuidRegisters{0, 0, 0, 0} : found->second;
+            },
+            &machine.leaves);
         EXPECT_EQ(machine.bytes, bytes);
     }
 }
