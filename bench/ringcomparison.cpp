@@ -52,6 +52,8 @@ const char* RingComparison::CaseName(Case c)
     case kRing888: return "ring/PlotPixel888-32bit";
     case kRingMasked: return "ring/PlotPixelMasked-R5G6B5";
     case kRing888Sse2: return "ring-sse2/PlotPixel888-32bit";
+    case kRing888Base: return "ring-base/PlotPixel888-32bit";
+    case kRingMaskedBase: return "ring-base/PlotPixelMasked-R5G6B5";
     case kDirect: return "direct-32bit";
     case kFill: return "fill-32bit";
     case kFillFrameBytes: return "fill-frame-bytes-32bit";
@@ -128,15 +130,17 @@ void RingComparison::Run(Case c)
     case kRingMasked:
         DrawRingPattern(m_surface16.Layout(), m_nWidth, m_nHeight, kShift);
         break;
-    case kRing888Sse2: {
-        // The path that a processor without AVX2 takes, then back to the
-        // one in use.
-        const RingPath own = RingPathInUse();
-        UseRingPath(RingPath::kSse2);
-        DrawRingPattern(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
-        UseRingPath(own);
+    case kRing888Sse2:
+        // The path that a processor without AVX2 takes.
+        DrawOnPath(RingPath::kSse2, m_surface32);
         break;
-    }
+    case kRing888Base:
+        // The path that a processor without SSE2 takes.
+        DrawOnPath(RingPath::kBase, m_surface32);
+        break;
+    case kRingMaskedBase:
+        DrawOnPath(RingPath::kBase, m_surface16);
+        break;
     case kDirect:
         DrawRingsDirect(m_surface32.Layout(), m_nWidth, m_nHeight, kShift);
         break;
@@ -185,12 +189,21 @@ void RingComparison::Run(Case c)
     }
 }
 
+void RingComparison::DrawOnPath(RingPath path, const BenchSurface& surface) const
+{
+    // Then back to the path in use.
+    const RingPath own = RingPathInUse();
+    UseRingPath(path);
+    DrawRingPattern(surface.Layout(), m_nWidth, m_nHeight, kShift);
+    UseRingPath(own);
+}
+
 bool RingComparison::DirectMatchesRing()
 {
     Run(kFill);
     Run(kRing888);
     const std::vector<uint8_t> ring(m_surface32.Bits(), m_surface32.Bits() + m_surface32.Size());
-    for (const Case c : {kRing888Sse2, kDirect, kRingCached, kRingStreamed}) {
+    for (const Case c : {kRing888Sse2, kRing888Base, kDirect, kRingCached, kRingStreamed}) {
         std::memset(m_surface32.Bits(), 0xA5, ring.size());
         Run(c);
         if (std::memcmp(m_surface32.Bits(), ring.data(), ring.size()) != 0)
@@ -213,7 +226,7 @@ void RingComparison::Report(const double seconds[kCaseCount], const char* where)
     const double pixels = double(m_nWidth) * double(m_nHeight);
     for (int c = 0; c < kCaseCount; ++c) {
         if (seconds[c] > 0)
-            std::printf("%-10s %-28s %9.3f ms %7.3f ns/pixel\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3,
+            std::printf("%-10s %-32s %9.3f ms %7.3f ns/pixel\n", size.c_str(), CaseName(Case(c)), seconds[c] * 1e3,
                         seconds[c] * 1e9 / pixels);
     }
     const struct {
@@ -225,6 +238,9 @@ void RingComparison::Report(const double seconds[kCaseCount], const char* where)
         {"ring-masked/ring", kRingMasked, kRing888},
         {"ring-sse2/direct", kRing888Sse2, kDirect},
         {"ring-sse2/ring", kRing888Sse2, kRing888},
+        {"ring-base/direct", kRing888Base, kDirect},
+        {"ring-base/ring-sse2", kRing888Base, kRing888Sse2},
+        {"ring-masked-base/ring-masked", kRingMaskedBase, kRingMasked},
         {"ring/fill", kRing888, kFill},
         {"direct/fill", kDirect, kFill},
         {"ring/fill hot", kRing888, kFillFrameBytes},

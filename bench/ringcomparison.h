@@ -5,9 +5,11 @@
 #include <vector>
 
 #include "benchsurface.h"
+#include "ringpattern.h"
 
 // The side-by-side comparison at one frame size: the ring pattern through
-// both writers, through the 32-bit writer also on the SSE2 path and with
+// both writers, through both also on the base path (a processor without
+// SSE2), through the 32-bit writer also on the SSE2 path and with
 // each kind of stores, the direct evaluator, and the yardsticks: a zero
 // fill, a fill with the frame's own bytes and a loop of non-temporal stores
 // of them, the store limit. The cold cases write each frame into the next
@@ -19,7 +21,7 @@
 class RingComparison {
 public:
     enum Case {
-        kRing888, kRingMasked, kRing888Sse2, kDirect, kFill,
+        kRing888, kRingMasked, kRing888Sse2, kRing888Base, kRingMaskedBase, kDirect, kFill,
         kFillFrameBytes, kLimit, kRingCached, kRingStreamed,
         kRingCold, kFillCold, kLimitCold, kRingCachedCold, kRingStreamedCold,
         kRingInL1, kStoresInL1, kMemcpyInL1,
@@ -34,7 +36,7 @@ public:
     // One frame of the given case.
     void Run(Case c);
 
-    // Whether the direct evaluator, the SSE2 path and both kinds of stores
+    // Whether the direct evaluator, the SSE2 and base paths and both kinds of stores
     // leave exactly the bytes the ring pattern leaves through PlotPixel888,
     // so that all do the same work.
     bool DirectMatchesRing();
@@ -49,6 +51,8 @@ private:
     static const int8_t kShift = 17;
 
     void DrawRings(const PixelLayout& layout, int stores) const;
+    // The rings on the given path, whatever the processor would take.
+    void DrawOnPath(RingPath path, const BenchSurface& surface) const;
     void FillFrameBytes(BenchSurface& surface) const;
     void StoreFrameBytesPastTheCache(BenchSurface& surface) const;
     void StoreFrameBytesIntoOneRow();
