@@ -11,10 +11,9 @@ END_MESSAGE_MAP()
 
 namespace {
 
-// The dialog that DoModal is making, until its window is bound. The
-// framework runs its dialogs on the one thread of the program, which makes
-// no other: a per-thread slot would bring in a thread library.
-CDialog* t_pDialogBeingMade = nullptr;
+// The dialog that this process's DoModal is making, until its window is
+// bound. The framework runs its dialogs on one thread, so one slot serves.
+CDialog* s_pDialogBeingMade = nullptr;
 
 } // namespace
 
@@ -33,12 +32,12 @@ INT_PTR CDialog::DoModal()
     // A message handled while the window is being made (one that another
     // program sends) may run a dialog of its own: the one made here waits
     // for its WM_INITDIALOG again once that has ended.
-    CDialog* const pOuter = t_pDialogBeingMade;
-    t_pDialogBeingMade = this;
+    CDialog* const pOuter = s_pDialogBeingMade;
+    s_pDialogBeingMade = this;
     const INT_PTR nResult = ::DialogBoxParamW(AfxGetInstanceHandle(), MAKEINTRESOURCEW(m_nIDTemplate),
                                               OwnerWindow(), &CDialog::DialogProc,
                                               reinterpret_cast<LPARAM>(this));
-    t_pDialogBeingMade = pOuter;
+    s_pDialogBeingMade = pOuter;
     return nResult;
 }
 
@@ -116,11 +115,11 @@ HWND CDialog::OwnerWindow() const
 INT_PTR CALLBACK CDialog::DialogProc(HWND hWnd, UINT message, WPARAM wParam,
                                      LPARAM lParam) noexcept
 {
-    CDialog* const pDialog = t_pDialogBeingMade;
+    CDialog* const pDialog = s_pDialogBeingMade;
     if (message != WM_INITDIALOG || !pDialog || lParam != reinterpret_cast<LPARAM>(pDialog) ||
         FromHandlePermanent(hWnd))
         return FALSE;
-    t_pDialogBeingMade = nullptr;
+    s_pDialogBeingMade = nullptr;
     pDialog->BindWindow(hWnd);
     return pDialog->WindowProc(message, wParam, lParam);
 }

@@ -109,7 +109,10 @@ std::string Settle(const VelmoraProcess& process)
         if (::IsIconic(hMain) || ::IsZoomed(hMain))
             ::ShowWindow(hMain, SW_RESTORE);
         return !::IsIconic(hMain) && !::IsZoomed(hMain);
-    }, [&] { return process.Windows() + "; input flags " + Hex(ThreadInput(hMain).flags) + "; " + WindowState(hMain); });
+    }, [&] {
+        const GUITHREADINFO input = ThreadInput(hMain);
+        return process.Windows() + "; " + Text(input) + ", input flags " + Hex(input.flags) + "; " + WindowState(hMain);
+    });
     if (!settled.empty())
         return settled;
     ::SetWindowPos(hMain, HWND_TOP, 60, 40, 0, 0, SWP_NOSIZE);

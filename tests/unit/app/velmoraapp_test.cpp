@@ -111,4 +111,52 @@ TEST_F(VelmoraAppTest, HelpInTheMainDialogOpensTheAboutBoxAndHelpThereNoOther)
     EXPECT_FALSE(bSecondBox);
 }
 
+// Other programs can send the main dialog its help commands while its About
+// box is open (the disabled owner still gets sent messages): the box open is
+// the only one, and one OK closes it.
+TEST_F(VelmoraAppTest, HelpCommandsToTheMainDialogWhileItsAboutBoxIsOpenOpenNoSecondBox)
+{
+    struct Command {
+        const char* name;
+        UINT message;
+        WPARAM wParam;
+    };
+    // 16: the About entry of the system menu.
+    const Command commands[] = {
+        {"WM_COMMAND ID_HELP", WM_COMMAND, ID_HELP},
+        {"WM_HELP", WM_HELP, 0},
+        {"WM_SYSCOMMAND About", WM_SYSCOMMAND, 16},
+    };
+    HELPINFO info = {};
+    info.cbSize = sizeof info;
+    info.iContextType = HELPINFO_WINDOW;
+    CVelmoraDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        for (const Command& opening : commands) {
+            SCOPED_TRACE(opening.name);
+            int nSecondBoxes = 0;
+            CModalTask about([&] {
+                const HWND hAbout = FindOwnedDialog(dlg.GetSafeHwnd());
+                info.hItemHandle = dlg.GetSafeHwnd();
+                for (const Command& again : commands) {
+                    // Runs only inside the loop of a box that the command would open.
+                    CModalTask second([&] {
+                        ++nSecondBoxes;
+                        ::PostMessageW(::GetActiveWindow(), WM_COMMAND, IDOK, 0);
+                    });
+                    const LPARAM lParam = again.message == WM_HELP ? reinterpret_cast<LPARAM>(&info) : 0;
+                    dlg.SendMessage(again.message, again.wParam, lParam);
+                }
+                ::PostMessageW(hAbout, WM_COMMAND, IDOK, 0);
+            });
+            info.hItemHandle = dlg.GetSafeHwnd();
+            const LPARAM lParam = opening.message == WM_HELP ? reinterpret_cast<LPARAM>(&info) : 0;
+            dlg.SendMessage(opening.message, opening.wParam, lParam);
+            EXPECT_TRUE(about.HasRun());
+            EXPECT_EQ(0, nSecondBoxes);
+            EXPECT_EQ(nullptr, FindOwnedDialog(dlg.GetSafeHwnd()));
+        }
+    });
+}
+
 } // namespace

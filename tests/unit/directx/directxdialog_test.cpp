@@ -9,6 +9,7 @@
 #include "dialogtest.h"
 #include "fakesurface.h"
 #include "recordingdlg.h"
+#include "windowinfo.h"
 
 using ::testing::ElementsAre;
 using ::testing::ElementsAreArray;
@@ -594,6 +595,48 @@ TEST_F(DirectXDialogTest, OnlyAMoveThatBringsPartOfTheClientIntoViewDrawsAFrame)
             if (move.nFrames != kNotJudged) {
                 EXPECT_EQ(nBefore + move.nFrames, dlg.m_frames.size());
             }
+        }
+    });
+}
+
+// The move's own effect, where the system repaints nothing that a move brings
+// back (as Wine's virtual desktop does for a window drawn through DirectDraw:
+// WM_MOVE comes, WM_PAINT does not): moved with SWP_NOREDRAW, the system
+// invalidates nothing, so what is invalid after the move the handler made so.
+// Only the columns that came back onto the screen are.
+TEST_F(DirectXDialogTest, AMoveTheSystemDoesNotRepaintLeavesWhatCameIntoViewToBePainted)
+{
+    CRecordingDlg dlg;
+    RunModalAndEnd(dlg, [&] {
+        const HWND hWnd = dlg.GetSafeHwnd();
+        RECT start, client;
+        ::GetWindowRect(hWnd, &start);
+        ::GetClientRect(hWnd, &client);
+        POINT origin = {0, 0};
+        ::ClientToScreen(hWnd, &origin);
+        const int border = origin.x - start.left;  // of the client's left edge from the window's
+        const struct {
+            const char* what;
+            int x;
+            int cameLeft, cameRight;  // the client's columns that came into view; equal: none
+        } moves[] = {
+            {"within the screen", start.left + 10, 0, 0},
+            {"partly off the left edge", -200, 0, 0},
+            {"back by part of the way", -100, 100 - border, 200 - border},
+            {"back onto the screen", start.left, 0, 100 - border},
+            {"on within the screen", start.left + 10, 0, 0},
+        };
+        for (const auto& move : moves) {
+            SCOPED_TRACE(move.what);
+            ::ValidateRect(hWnd, nullptr);
+            ::SetWindowPos(hWnd, nullptr, move.x, start.top, 0, 0,
+                           SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE | SWP_NOREDRAW);
+            RECT invalid = {};
+            ::GetUpdateRect(hWnd, &invalid, FALSE);
+            const RECT expected = move.cameLeft == move.cameRight
+                                      ? RECT{0, 0, 0, 0}
+                                      : RECT{move.cameLeft, 0, move.cameRight, client.bottom};
+            EXPECT_EQ(expected, invalid);
         }
     });
 }
