@@ -23,6 +23,26 @@ RECT WorkArea()
     return rc;
 }
 
+// A point of the caption to drag the window by, from its top-left corner.
+POINT CaptionGrip()
+{
+    return {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
+}
+
+// Where a drag by the grip takes the window, partly off the screen while the
+// pointer stays on it.
+struct DragOff {
+    const char* where;
+    POINT topLeft;
+};
+
+std::vector<DragOff> DragsPartlyOffTheScreen(POINT grip)
+{
+    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
+    return {{"off the left and top edges", {-grip.x, -grip.y}},
+            {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}}};
+}
+
 // What the window says lies at a point of the screen (HTCAPTION, HTCLOSE, ...).
 LRESULT HitTest(HWND hWnd, POINT pt)
 {
@@ -176,17 +196,9 @@ TEST_F(VelmoraTest, DraggedPartlyOffTheScreenTheVisiblePartShowsEachNewFrame)
 {
     const RECT start = WindowRect(hMain);
     const SIZE size = {start.right - start.left, start.bottom - start.top};
-    const POINT grip = {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
-    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    const struct {
-        const char* where;
-        POINT topLeft;  // where the window is dragged to; the pointer stays on the screen
-    } drags[] = {
-        {"off the left and top edges", {-grip.x, -grip.y}},
-        {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}},
-    };
+    const POINT grip = CaptionGrip();
     int shift = kStartShift;
-    for (const auto& drag : drags) {
+    for (const DragOff& drag : DragsPartlyOffTheScreen(grip)) {
         SCOPED_TRACE(drag.where);
         const RECT rc = WindowRect(hMain);
         const POINT from = {rc.left + grip.x, rc.top + grip.y};
@@ -207,17 +219,9 @@ TEST_F(VelmoraTest, DraggedPartlyOffTheScreenTheVisiblePartShowsEachNewFrame)
 TEST_F(VelmoraTest, DraggedBackOntoTheScreenTheWholeClientShowsTheFrame)
 {
     const RECT start = WindowRect(hMain);
-    const POINT grip = {150, ::GetSystemMetrics(SM_CYFRAME) + ::GetSystemMetrics(SM_CYCAPTION) / 2};
-    const int cxScreen = ::GetSystemMetrics(SM_CXSCREEN), cyScreen = ::GetSystemMetrics(SM_CYSCREEN);
-    const struct {
-        const char* where;
-        POINT topLeft;  // where the window is dragged to; the pointer stays on the screen
-    } drags[] = {
-        {"off the left and top edges", {-grip.x, -grip.y}},
-        {"off the right and bottom edges", {cxScreen - 250, cyScreen - 150}},
-    };
+    const POINT grip = CaptionGrip();
     ASSERT_EQ("", velmora.WaitForFrame(kStartShift));
-    for (const auto& drag : drags) {
+    for (const DragOff& drag : DragsPartlyOffTheScreen(grip)) {
         SCOPED_TRACE(drag.where);
         for (const POINT to : {drag.topLeft, POINT{start.left, start.top}}) {
             const RECT rc = WindowRect(hMain);
