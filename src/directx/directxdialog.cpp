@@ -14,10 +14,6 @@ double CounterSeconds()
     return double(counter.QuadPart) / double(frequency.QuadPart);
 }
 
-} // namespace
-
-namespace {
-
 struct MonitorPart {
     RECT rcClientOnScreen;
     HRGN hRgn;  // in client coordinates
